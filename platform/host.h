@@ -39,6 +39,9 @@ struct input_event {
     int exit_code = 0; // of a quit
 };
 
+// The shell's custom for a program that a signal has ended.
+constexpr int exit_code_of_signal(int number) { return 128 + number; }
+
 // What the program is blocked on while it asks for input.
 enum class awaited { nothing, key, line };
 

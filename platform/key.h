@@ -37,7 +37,7 @@ constexpr int alt(std::uint8_t character) {
         std::u32string_view characters;
     };
     constexpr run_of_keys runs[] = {
-        {0x01, U"\x1B"},         {0x0E, U"\b"},         {0x10, U"qwertyuiopü+\r"}, {0x10, U"QWERTYUIOPÜ"},
+        {0x01, U"\x1B"},         {0x0E, U"\b"},          {0x10, U"qwertyuiopü+\r"}, {0x10, U"QWERTYUIOPÜ"},
         {0x1E, U"asdfghjklöä^"}, {0x1E, U"ASDFGHJKLÖÄ"}, {0x2B, U"#zxcvbnm,.-"},    {0x2C, U"ZXCVBNM"},
         {0x78, U"0123456789@'"}, {0xA5, U"\t"},
     };
