@@ -6,6 +6,7 @@
 #include "tests/support/screen_reader.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ public:
     // Keys by their X names, as in "Escape", "Return", "alt+i" or "shift+Tab".
     void press(const std::string& keys);
     void type(const std::string& text);
+    void use_keyboard_layout(const std::string& name);
     void move_to(int x, int y);
     void button_down();
     void button_up();
@@ -44,19 +46,16 @@ public:
     bool shows_text(std::string_view part_of_text_screen) const;
 
 private:
-    struct area {
-        int x, y, width, height;
-    };
+    void start_server();
+    void run_tool(const std::vector<std::string>& command) const;
+    display::frame capture() const;
+    display::frame sample(int height) const;
 
-    std::string xdotool(std::vector<std::string> arguments) const;
-    void locate_picture();
-    display::frame sample(int width, int height) const;
+    struct connection;
 
     int graphics_height_;
-    std::filesystem::path frame_buffer_folder_;
     std::optional<child_process> server_;
     std::string x_display_;
+    std::unique_ptr<connection> x_;
     std::optional<child_process> program_;
-    std::string window_;
-    area picture_area_ = {};
 };
