@@ -39,7 +39,7 @@ public:
 
 private:
     struct releaser {
-        void operator()(T* memory) const { free(memory); }
+        void operator()(T* memory) const { dos::free(memory); }
     };
 
     std::unique_ptr<T, releaser> elements_;
