@@ -1,0 +1,4 @@
+#include "platform/host/launcher.h"
+#include "tspdemo/salesman.h"
+
+int main() { pc::launch("salesman", tsp_main); }
