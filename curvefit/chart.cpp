@@ -1,0 +1,56 @@
+#include "curvefit/chart.h"
+
+#include "platform/bgi.h"
+#include "platform/format.h"
+
+#include <algorithm>
+
+namespace {
+
+// Values as large as FIT_HUGE are shrunk, so that their differences can be multiplied by a number of
+// pixels. A power of two changes no digit.
+constexpr double shrink = 0x1p-12;
+
+// So far off the screen that a line to there looks vertical.
+constexpr double farthest_row = 1e6;
+
+double shrunk_distance(double from, double to) { return to * shrink - from * shrink; }
+
+// Where to start something of a given size so that it ends by `last`. Its start matters more than its end.
+int moved_in(int start, int size, int last) { return std::max(0, std::min(start, last + 1 - size)); }
+
+} // namespace
+
+int fit_row_of(double value, const fit_value_axis& axis) {
+    const int height = bgi::getmaxy();
+    const double length = shrunk_distance(axis.bottom, axis.top);
+    if (length == 0.0)
+        return height / 2;
+    const double row = height - height * shrunk_distance(axis.bottom, value) / length;
+    return static_cast<int>(std::clamp(row, -farthest_row, farthest_row));
+}
+
+void fit_enter_graphics() { bgi::setgraphmode(bgi::getgraphmode()); }
+
+void fit_begin_grid() {
+    bgi::setcolor(colour::yellow);
+    bgi::setlinestyle(bgi::line_style::dotted);
+    bgi::settextstyle(bgi::font::small, fit_label_size);
+}
+
+void fit_draw_grid_line(int column) { bgi::line(column, 0, column, bgi::getmaxy()); }
+
+void fit_label_axis(const fit_value_axis& axis, int step, int steps) {
+    const double value = (axis.top * shrink - step * shrunk_distance(axis.bottom, axis.top) / steps) / shrink;
+    bgi::outtextxy(1, bgi::getmaxy() * step / steps, dos::format("- %3.3lf", value));
+}
+
+void fit_begin_curve(int colour) {
+    bgi::setcolor(colour);
+    bgi::setlinestyle(bgi::line_style::solid);
+}
+
+void fit_write_on_screen(int x, int y, std::string_view text) {
+    bgi::outtextxy(moved_in(x, bgi::textwidth(text), bgi::getmaxx()),
+                   moved_in(y, bgi::textheight(text), bgi::getmaxy()), text);
+}

@@ -1,0 +1,33 @@
+// What the charts share: the value axis, the grid and the labels.
+#pragma once
+
+#include <string_view>
+
+// Sizes of the small stroked font.
+constexpr int fit_label_size = 4;
+constexpr int fit_caption_size = 5;
+
+// The values at the bottom and top edges of the screen. Any finite values will do.
+struct fit_value_axis {
+    double bottom, top;
+};
+
+// The pixel row of a value, which may be far outside the screen. On an axis of no length, every value
+// lies half-way up.
+int fit_row_of(double value, const fit_value_axis& axis);
+
+// Shows the graphics screen, cleared.
+void fit_enter_graphics();
+
+// Chooses the colour, line style and font of the grid and its labels.
+void fit_begin_grid();
+void fit_draw_grid_line(int column);
+
+// Writes the value that lies `step` of `steps` equal steps below the top, at the left edge.
+void fit_label_axis(const fit_value_axis& axis, int step, int steps);
+
+// Chooses a solid line in a colour.
+void fit_begin_curve(int colour);
+
+// Writes a text with its top-left corner at (x, y), or as near to there as keeps it on the screen.
+void fit_write_on_screen(int x, int y, std::string_view text);
