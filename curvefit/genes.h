@@ -3,6 +3,7 @@
 
 #include "curvefit/population.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -42,10 +43,12 @@ struct fit_term {
     std::uint8_t beta_gene;
 };
 
+// What each value of a gene stands for. A run decodes some 80 million of these, so they are looked up.
+// fit_prepare_formulas fills the tables.
+using fit_gene_table = std::array<double, fit_gene_values>;
+inline fit_gene_table fit_alphas, fit_betas, fit_deltas;
+
 inline fit_term fit_decode_term(const fit_individual& individual, int term) {
     const auto genes = std::span(individual.genes).subspan(3 * term, 3);
-    return {.alpha = fit_decode_number(genes[0], fit_active.alpha),
-            .beta = fit_decode_number(genes[1], fit_active.beta),
-            .delta = fit_decode_number(genes[2], fit_active.delta),
-            .beta_gene = genes[1]};
+    return {fit_alphas[genes[0]], fit_betas[genes[1]], fit_deltas[genes[2]], genes[1]};
 }

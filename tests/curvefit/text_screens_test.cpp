@@ -89,8 +89,8 @@ TEST(fit_summary, scrolls_the_points_of_a_sine_series_below_the_fitness) {
 
 TEST(fit_summary, scrolls_the_points_of_a_power_series_below_the_fitness) {
     const fitter_setup setup(powerfit_config);
-    show_summary(with_genes({0, 0}, 255));
-    EXPECT_THAT(text_row(4), StartsWith(" -10.00000 * x ^   -5.00000 +   10.00000 * x ^    5.00000 + "));
+    show_summary(with_genes({0, 0, 0, 255, 153}, 128));
+    EXPECT_THAT(text_row(4), StartsWith(" -10.00000 * x ^   -5.00000 +   10.00000 * x ^    1.00000 + "));
     EXPECT_THAT(text_row(11), StartsWith("     average:"));
     EXPECT_THAT(text_row(12), StartsWith("p(28) ="));
     EXPECT_THAT(text_row(25), StartsWith("p(41) ="));
