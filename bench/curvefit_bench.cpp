@@ -2,8 +2,8 @@
 // formula names. The counter `ratio` is the time of the run divided by the time of those calls.
 #include "curvefit/configurations.h"
 #include "curvefit/engine.h"
-#include "curvefit/genes.h"
 #include "curvefit/program.h"
+#include "curvefit/series.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_pc.h"
 

@@ -1,7 +1,7 @@
 #include "curvefit/chart.h"
 
+#include "curvefit/screen_number.h"
 #include "platform/bgi.h"
-#include "platform/format.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ constexpr double farthest_row = 1e6;
 
 double shrunk_distance(double from, double to) { return to * shrink - from * shrink; }
 
-// Where to start something of a given size so that it ends by `last`. Its start matters more than its end.
+// Where to start something of a given size so that it lies between 0 and `last`.
 int moved_in(int start, int size, int last) { return std::max(0, std::min(start, last + 1 - size)); }
 
 } // namespace
@@ -30,6 +30,8 @@ int fit_row_of(double value, const fit_value_axis& axis) {
     return static_cast<int>(std::clamp(row, -farthest_row, farthest_row));
 }
 
+std::string fit_label_text(double value) { return fit_screen_number(value, 3, 3); }
+
 void fit_enter_graphics() { bgi::setgraphmode(bgi::getgraphmode()); }
 
 void fit_begin_grid() {
@@ -42,7 +44,7 @@ void fit_draw_grid_line(int column) { bgi::line(column, 0, column, bgi::getmaxy(
 
 void fit_label_axis(const fit_value_axis& axis, int step, int steps) {
     const double value = (axis.top * shrink - step * shrunk_distance(axis.bottom, axis.top) / steps) / shrink;
-    bgi::outtextxy(1, bgi::getmaxy() * step / steps, dos::format("- %3.3lf", value));
+    bgi::outtextxy(1, bgi::getmaxy() * step / steps, "- " + fit_label_text(value));
 }
 
 void fit_begin_curve(int colour) {

@@ -1,6 +1,7 @@
 // What the charts share: the value axis, the grid and the labels.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Sizes of the small stroked font.
@@ -15,6 +16,9 @@ struct fit_value_axis {
 // The pixel row of a value, which may be far outside the screen. On an axis of no length, every value
 // lies half-way up.
 int fit_row_of(double value, const fit_value_axis& axis);
+
+// A value as the labels show it.
+std::string fit_label_text(double value);
 
 // Shows the graphics screen, cleared.
 void fit_enter_graphics();

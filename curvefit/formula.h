@@ -3,9 +3,6 @@
 
 #include "curvefit/population.h"
 
-// Computes ahead what all formulas of the configuration share. Call it before any evaluation.
-void fit_prepare_formulas();
-
 // An operator that is invalid at this x is replaced in the individual, which may draw random numbers. The
 // stored fitness stays as it is.
 double fit_evaluate_formula(fit_individual& individual, double x);

@@ -4,6 +4,7 @@
 #include "curvefit/fitness.h"
 #include "curvefit/formula.h"
 #include "curvefit/ranking.h"
+#include "curvefit/screen_number.h"
 #include "curvefit/target.h"
 #include "platform/bgi.h"
 #include "platform/format.h"
@@ -100,7 +101,7 @@ void draw_plain_chart(fit_individual& best, const curve& target, const fit_value
     for (int x = 1; x <= FIT_EVAL_POINTS; ++x)
         fit_draw_grid_line(column_of(x));
     // The scale can be too large for any integer type.
-    write_caption(120, 18, dos::format("Scale: 1:%.0lf", std::trunc(axis.top / FIT_EVAL_POINTS)));
+    write_caption(120, 18, "Scale: 1:" + fit_screen_number(std::trunc(axis.top / FIT_EVAL_POINTS), 0, 0));
     draw_curve(target, axis, target_colour);
     draw_curve(sample_formula(best), axis, best_colour);
 }

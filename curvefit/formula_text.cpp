@@ -2,6 +2,7 @@
 
 #include "curvefit/genes.h"
 #include "curvefit/operators.h"
+#include "curvefit/series.h"
 #include "platform/cp437.h"
 #include "platform/format.h"
 

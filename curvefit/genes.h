@@ -3,7 +3,6 @@
 
 #include "curvefit/population.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -31,24 +30,4 @@ constexpr int fit_operator_position(int pair) { return 2 * pair; }
 
 inline double fit_operand_of(const fit_individual& individual, int pair) {
     return fit_decode_operand(individual.genes[fit_operator_position(pair) + 1]);
-}
-
-// The first terms of a sine series are no sines, but a straight line.
-constexpr int fit_constant_term = 0;
-constexpr int fit_linear_term = 1;
-
-// One term of a series.
-struct fit_term {
-    double alpha, beta, delta;
-    std::uint8_t beta_gene;
-};
-
-// What each value of a gene stands for. A run decodes some 80 million of these, so they are looked up.
-// fit_prepare_formulas fills the tables.
-using fit_gene_table = std::array<double, fit_gene_values>;
-inline fit_gene_table fit_alphas, fit_betas, fit_deltas;
-
-inline fit_term fit_decode_term(const fit_individual& individual, int term) {
-    const auto genes = std::span(individual.genes).subspan(3 * term, 3);
-    return {fit_alphas[genes[0]], fit_betas[genes[1]], fit_deltas[genes[2]], genes[1]};
 }

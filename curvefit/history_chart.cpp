@@ -73,10 +73,10 @@ void draw_curve(const history_curve& curve, const chart_layout& chart) {
             peak = point;
     }
     fit_write_on_screen(point.column + latest_value_gap, point.row - curve.label_lift,
-                        dos::format("%3.3lf", point.value));
+                        fit_label_text(point.value));
     if (peak.value != point.value)
         fit_write_on_screen(peak.column, peak.row - curve.label_lift,
-                            dos::format("%3.3lf/%d", peak.value, peak.generation));
+                            fit_label_text(peak.value) + dos::format("/%d", peak.generation));
 }
 
 } // namespace

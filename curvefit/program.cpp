@@ -1,9 +1,9 @@
 #include "curvefit/program.h"
 
 #include "curvefit/engine.h"
-#include "curvefit/formula.h"
 #include "curvefit/generation_display.h"
 #include "curvefit/point_file.h"
+#include "curvefit/series.h"
 #include "curvefit/target.h"
 #include "platform/bgi.h"
 #include "platform/console.h"
@@ -35,7 +35,7 @@ void read_targets() {
 
 void fit_configure(const fit_config& config) {
     fit_active = config;
-    fit_prepare_formulas();
+    fit_prepare_series();
     fit_reset_targets();
     fit_selection_name = {};
     fit_fitness_type_name = {};

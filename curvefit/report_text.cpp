@@ -3,6 +3,7 @@
 #include "curvefit/fitness.h"
 #include "curvefit/formula.h"
 #include "curvefit/scaling.h"
+#include "curvefit/screen_number.h"
 #include "curvefit/selection.h"
 #include "curvefit/statistics.h"
 #include "curvefit/target.h"
@@ -16,6 +17,10 @@ constexpr std::size_t generation_rule_length = 68;
 constexpr std::size_t parameter_rule_length = 69;
 
 std::string rule(std::size_t length) { return std::string(length, '='); }
+
+std::string figure(double value, fit_medium medium) {
+    return medium == fit_medium::screen ? fit_screen_number(value, 10, 5) : dos::format("%10.5lf", value);
+}
 
 std::string range_text(fit_range range) { return dos::format("[%lf,%lf]", range.low, range.high); }
 
@@ -39,28 +44,30 @@ std::string fit_generation_rule() { return rule(generation_rule_length); }
 
 std::string fit_parameter_rule() { return rule(parameter_rule_length); }
 
-std::string fit_generation_heading(const fit_population& population) {
-    return dos::format("Generation: %5d, Fitness: %10.5lf\n", population.generation, population.fitness_sum) +
-           fit_generation_rule();
+std::string fit_generation_heading(const fit_population& population, fit_medium medium) {
+    return dos::format("Generation: %5d, Fitness: ", population.generation) +
+           figure(population.fitness_sum, medium) + "\n" + fit_generation_rule();
 }
 
-std::string fit_fitness_lines(const fit_population& population) {
+std::string fit_fitness_lines(const fit_population& population, fit_medium medium) {
     const fit_generation_stats stats = fit_stats_of(population);
-    std::string text = dos::format("\n\nFitness best: %10.5lf", stats.best);
+    std::string text = "\n\nFitness best: " + figure(stats.best, medium);
     if (fit_active.keeps_best_ever)
-        text += dos::format(" (generation), %10.5lf (overall)", fit_best_ever.fitness);
-    return text + dos::format("\n       worst: %10.5lf", stats.worst) +
-           dos::format("\n     average: %10.5lf\n", stats.average);
+        text += " (generation), " + figure(fit_best_ever.fitness, medium) + " (overall)";
+    text += "\n       worst: " + figure(stats.worst, medium);
+    text += "\n     average: " + figure(stats.average, medium) + "\n";
+    return text;
 }
 
-std::string fit_point_lines(fit_individual& individual, std::string_view line_break) {
+std::string fit_point_lines(fit_individual& individual, fit_medium medium, std::string_view line_break) {
     std::string text;
     for (int x = 1; x <= FIT_EVAL_POINTS; ++x) {
         const double value = fit_evaluate_formula(individual, x);
         const double target = fit_target_at(x);
         text += line_break;
-        text += dos::format("p(%2d) = %10.5lf      f(%2d) = %10.5lf      d(%2d) = %10.5lf", x, value, x,
-                            target, x, std::fabs(value - target));
+        text +=
+            dos::format("p(%2d) = %s      f(%2d) = %s      d(%2d) = %s", x, figure(value, medium).c_str(), x,
+                        figure(target, medium).c_str(), x, figure(std::fabs(value - target), medium).c_str());
     }
     return text;
 }

@@ -44,8 +44,8 @@ void fit_write_run_log(fit_population& population) {
     if (population.generation == 1)
         start_log();
     fit_individual& best = fit_best_member(population);
-    append("\n\n" + fit_generation_rule() + "\n" + fit_generation_heading(population));
+    append("\n\n" + fit_generation_rule() + "\n" + fit_generation_heading(population, fit_medium::log));
     append("\nFormula:\n" + fit_format_formula(best));
-    append(fit_fitness_lines(population));
-    append(fit_point_lines(best, "\n"));
+    append(fit_fitness_lines(population, fit_medium::log));
+    append(fit_point_lines(best, fit_medium::log, "\n"));
 }

@@ -38,7 +38,7 @@ void show_formula(const fit_individual& individual) {
 // In a window of their own, the points scroll without taking the lines above with them.
 void show_points_in_window(fit_individual& individual) {
     con::window(1, fit_active.point_window_top, display::text_columns, display::text_rows);
-    con::cputs(fit_point_lines(individual, "\r\n"));
+    con::cputs(fit_point_lines(individual, fit_medium::screen, "\r\n"));
     con::window(1, 1, display::text_columns, display::text_rows);
 }
 
@@ -49,16 +49,16 @@ const char* on_or_off(bool on) { return on ? "on" : "off"; }
 void fit_show_summary_screen(fit_population& population) {
     fit_individual& best = fit_best_member(population);
     begin_text_screen();
-    con::print(fit_generation_heading(population));
+    con::print(fit_generation_heading(population, fit_medium::screen));
     if (fit_active.formula_kind == fit_formula_kind::operator_chain)
         show_chain(best);
     else
         show_formula(best);
-    con::print(fit_fitness_lines(population));
+    con::print(fit_fitness_lines(population, fit_medium::screen));
     if (fit_active.point_window_top > 0)
         show_points_in_window(best);
     else
-        con::print(fit_point_lines(best, "\n"));
+        con::print(fit_point_lines(best, fit_medium::screen, "\n"));
 }
 
 void fit_show_details_screen(const fit_population& population) {

@@ -95,9 +95,9 @@ TEST(fit_formula_chart, of_chainfit_tells_its_scale_however_large) {
     EXPECT_FALSE(shows_colour(colour::green) || shows_colour(colour::white));
 
     // exp(32 (2 - x))
-    draw_formula(with_genes({negate, increment, increment, twice, twice, twice, twice, twice, chain_code::exp}, identity));
-    const std::string scale = "Scale: 1:5264197345512";
-    EXPECT_TRUE(has_label(640 - bgi::textwidth(scale), 461, colour::yellow, scale, fit_caption_size));
+    draw_formula(with_genes(
+        {negate, increment, increment, twice, twice, twice, twice, twice, chain_code::exp}, identity));
+    EXPECT_TRUE(has_label(519, 461, colour::yellow, "Scale: 1:5e+12", fit_caption_size));
 }
 
 TEST(fit_history_chart, labels_generations_latest_values_and_the_earliest_peak) {

@@ -1,11 +1,15 @@
 #include "curvefit/engine.h"
 #include "curvefit/statistics.h"
+#include "platform/console.h"
+#include "platform/format.h"
 #include "tests/curvefit/fitter_setup.h"
 
 #include <gmock/gmock.h>
 
 using testing::DoubleNear;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -106,7 +110,9 @@ TEST(fit_evolution, goes_on_to_its_end_after_a_perfect_fit) {
     EXPECT_EQ(std::ranges::find(fit_history, FIT_HUGE, &fit_generation_stats::best) - fit_history.begin() + 1,
               743);
     EXPECT_EQ(fit_history.back().best, FIT_HUGE);
-    EXPECT_THAT(read_file("EVOTRAC5.LOG"), testing::Not(testing::HasSubstr("inf")));
+    EXPECT_THAT(con::last_screen(), StartsWith("Generation:   800, Fitness: 1.79769e+308\n"));
+    EXPECT_THAT(read_file("EVOTRAC5.LOG"),
+                HasSubstr(dos::format("Generation:   800, Fitness: %.5f\n", FIT_HUGE)));
 }
 
 TEST(fit_evolution, closes_in_on_the_sample_points_and_never_loses_an_unmutated_elite) {

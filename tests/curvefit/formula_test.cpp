@@ -1,4 +1,5 @@
 #include "curvefit/formula.h"
+#include "curvefit/gene_operators.h"
 #include "curvefit/genes.h"
 #include "curvefit/operators.h"
 #include "platform/console.h"
@@ -116,23 +117,33 @@ TEST(fit_formula, invalid_link_of_a_chain_becomes_the_identity) {
     EXPECT_EQ(individual, with_genes({decrement, identity, increment, twice}, identity));
 }
 
-TEST(fit_formula, sine_series_is_a_line_and_eight_sines) {
-    const fitter_setup setup(sinefit_config);
-    fit_individual individual = with_genes({255, 7, 7, 0, 7, 7, 255, 255, 255});
-    EXPECT_NEAR(fit_evaluate_formula(individual, 3.0),
-                10 - 10 * 3 + 10 * std::sin(2 * 3 + 5) - 70 * std::sin(-5), 1e-12);
-}
-
-TEST(fit_formula, power_series_is_exact_to_the_bit_at_and_between_the_points) {
-    const fitter_setup setup(powerfit_config);
-    for (int gene = 0; gene < fit_gene_values; ++gene)
-        for (double x = 0.5; x <= 42.0; x += 0.5) {
-            fit_individual individual = with_genes({}, gene);
+// Both series look their values up where they can. Enough random individuals make them forget some too.
+void expect_series(const fit_config& config,
+                   double (*term_value)(int term, const std::uint8_t* genes, double x)) {
+    const fitter_setup setup(config);
+    for (int trial = 0; trial < 1000; ++trial) {
+        fit_individual individual;
+        fit_randomise_genes(individual);
+        for (const double x : {0.5, 1.0, 1.5, 17.0, 41.0, 42.0}) {
             double sum = 0.0;
             for (int term = 0; term < 10; ++term)
-                sum += std::pow(x, gene * 10.0 / 255.0 - 5.0) * (gene * 20.0 / 255.0 - 10.0);
-            ASSERT_EQ(fit_evaluate_formula(individual, x), sum) << "gene " << gene << " at " << x;
+                sum += term_value(term, &individual.genes[3 * term], x);
+            ASSERT_EQ(fit_evaluate_formula(individual, x), sum) << "at " << x;
         }
+    }
+}
+
+TEST(fit_formula, sine_series_is_a_line_and_eight_sines_to_the_bit) {
+    expect_series(sinefit_config, [](int term, const std::uint8_t* genes, double x) {
+        const double sine = std::sin(genes[1] * 2.0 / 255.0 * x + (genes[2] * 10.0 / 255.0 - 5.0));
+        return (term == 0 ? 1.0 : term == 1 ? x : sine) * (genes[0] * 20.0 / 255.0 - 10.0);
+    });
+}
+
+TEST(fit_formula, power_series_is_ten_powers_to_the_bit) {
+    expect_series(powerfit_config, [](int, const std::uint8_t* genes, double x) {
+        return std::pow(x, genes[1] * 10.0 / 255.0 - 5.0) * (genes[0] * 20.0 / 255.0 - 10.0);
+    });
 }
 
 } // namespace

@@ -68,10 +68,7 @@ TEST_P(fitter_without_display, runs_to_its_last_generation) {
     EXPECT_EQ(run.exit_code(), 0);
     EXPECT_EQ(run.errors(), "");
     EXPECT_THAT(run.output(), HasSubstr(program.last_point));
-    // The digits of a perfect fit, which only sigmafit finds, push the heading off the screen.
-    if (occurrences("179769", run.output()) == 0) {
-        EXPECT_THAT(run.output(), HasSubstr(program.last_heading));
-    }
+    EXPECT_THAT(run.output(), HasSubstr(program.last_heading));
     if (program.keeps_log)
         EXPECT_EQ(complete_log_blocks(program), 800);
     else
