@@ -29,10 +29,14 @@ struct sample {
 
 using curve = std::vector<sample>;
 
+// The rounding errors of the steps add up, and decide whether a last sample falls just short of the edge.
 curve sample_function(const std::function<double(double)>& function) {
     curve samples;
-    for (double x = first_x; x < FIT_EVAL_POINTS; x += sample_step)
+    double x = first_x;
+    while (x < FIT_EVAL_POINTS) {
         samples.push_back({x, function(x)});
+        x += sample_step;
+    }
     return samples;
 }
 

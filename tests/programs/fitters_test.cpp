@@ -21,10 +21,11 @@ struct fitter {
     const char* last_heading;
     const char* last_point;
     bool keeps_log;
+    const char* input = "";
 };
 
 constexpr fitter exprfit = {"exprfit", "Generation:   160,", "\np( 9) =", false};
-constexpr fitter sinefit = {"sinefit", "Generation:   800,", "\np(41) =", true};
+constexpr fitter sinefit = {"sinefit", "Generation:   800,", "\np(41) =", true, "waves.xyd\n"};
 constexpr fitter powerfit = {"powerfit", "Generation:   800,", "\np(41) =", true};
 constexpr fitter sigmafit = {"sigmafit", "Generation:   800,", "\np(15) =", true};
 constexpr fitter chainfit = {"chainfit", "Generation:   800,", "\np(15) =", false};
@@ -62,8 +63,7 @@ TEST_P(fitter_without_display, runs_to_its_last_generation) {
     const scratch_folder folder;
     folder.add_sample("kn13146.xyd");
     folder.add_sample("waves.xyd");
-    child_process run({program_path(program.name)},
-                      {.input = program.name == sinefit.name ? "waves.xyd\n" : ""});
+    child_process run({program_path(program.name)}, {.input = program.input});
 
     EXPECT_EQ(run.exit_code(), 0);
     EXPECT_EQ(run.errors(), "");
