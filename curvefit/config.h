@@ -69,7 +69,6 @@ enum class fit_crossover_positions { genes, cuts };
 
 enum class fit_display_kind { four_screens, summary_or_chart };
 
-// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): there are only six, so the order is by topic.
 struct fit_config {
     // The formula.
     fit_formula_kind formula_kind;
