@@ -15,16 +15,23 @@ double sum_of_all(const nn_unit& unit, Term term) {
     return sum;
 }
 
+// What the connection's type makes of its term.
+double by_type(const nn_connection& link, double term, double scale) {
+    if (link.type < link_type::scaled) [[likely]]
+        return term;
+    if (link.type == link_type::scaled)
+        return term * scale;
+    return link.type == link_type::clamp ? 0 : term;
+}
+
 // The unit's mode decides whether the types of its connections matter.
-template <typename PlainTerm, typename TypedTerm>
-double sum_by_mode(const nn_unit& unit, PlainTerm plain_term, TypedTerm typed_term) {
+template <typename Term>
+double sum_by_mode(const nn_unit& unit, Term term, double scale) {
     switch (unit.mode) {
-    case unit_mode::plain: return sum_of_all(unit, plain_term);
+    case unit_mode::plain: return sum_of_all(unit, term);
     case unit_mode::typed:
     case unit_mode::fixed:
-        return sum_of_all(unit, [&](const nn_connection& link) {
-            return link.type == link_type::clamp ? 0 : typed_term(link);
-        });
+        return sum_of_all(unit, [&](const nn_connection& link) { return by_type(link, term(link), scale); });
     default: return 0;
     }
 }
@@ -33,11 +40,6 @@ double squared(double value) { return value * value; }
 
 // These are lambdas so that the sums inline them.
 constexpr auto weighted = [](const nn_connection& link) { return signal_of(link) * link.weight; };
-
-constexpr auto scaled_by_type = [](const nn_connection& link) {
-    return link.type == link_type::scaled ? weighted(link) * nn_cur_input_p1 : weighted(link);
-};
-
 constexpr auto squared_signal = [](const nn_connection& link) { return squared(signal_of(link)); };
 
 // The low 16 bits of the whole part.
@@ -50,19 +52,19 @@ std::int16_t truncated(double value) {
 
 } // namespace
 
-double nn_in_weighted_sum(const nn_unit& unit) { return sum_by_mode(unit, weighted, scaled_by_type); }
+double nn_in_weighted_sum(const nn_unit& unit) { return sum_by_mode(unit, weighted, nn_cur_input_p1); }
 
 double nn_in_weighted_product(const nn_unit& unit) {
     double product = 1;
     for (const nn_connection& link : links_of(unit))
         if (link.type != link_type::clamp)
-            product *= scaled_by_type(link);
+            product *= by_type(link, weighted(link), nn_cur_input_p1);
     return product;
 }
 
 double nn_in_sign_count(const nn_unit& unit) {
     return sum_of_all(unit, [](const nn_connection& link) {
-        return link.type != link_type::clamp && scaled_by_type(link) > 0 ? 1 : -1;
+        return by_type(link, weighted(link), nn_cur_input_p1) > 0 ? 1 : -1;
     });
 }
 
@@ -75,7 +77,7 @@ double nn_in_normalized_sum(const nn_unit& unit) {
     const auto term = [&](const nn_connection& link) {
         return link.weight * (true_share * signal_of(link) / length + (1 - true_share) * uniform);
     };
-    return sum_by_mode(unit, term, term);
+    return sum_by_mode(unit, term, 1);
 }
 
 double nn_in_hamming(const nn_unit& unit) {

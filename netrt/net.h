@@ -197,7 +197,7 @@ inline std::span<nn_connection> links_of(const nn_unit& unit) {
     return {unit.links, static_cast<std::size_t>(unit.link_count)};
 }
 
-// The net must have that many layers.
+// The net must have one.
 inline nn_layer& second_layer(const nn_net& net) { return *net.first_layer->next; }
 
 inline bool holds(const nn_layer& layer, int unit_number) {

@@ -64,8 +64,6 @@ int read_chain(std::FILE* stream, Record*& first, int count, int (*read_contents
 }
 
 int read_units(std::FILE* stream, nn_layer& layer) {
-    if (layer.unit_count > NN_MAX_UNITS)
-        return NN_ERR_NOT_NET_FILE;
     return read_chain(stream, layer.first_unit, layer.unit_count, read_links);
 }
 

@@ -40,9 +40,12 @@ float activation(const nn_layer& layer, const nn_unit& unit) {
     return std::get<nn_stateful_fn>(layer.transfer_fn)(unit.net_input, state);
 }
 
+// Two passes are faster than one, because the processor can then work on several units' curves at once.
 void activate_units(nn_layer& layer) {
-    for (nn_unit& unit : units_of(layer)) {
+    for (nn_unit& unit : units_of(layer))
         unit.net_input = layer.input_fn(unit);
+
+    for (nn_unit& unit : units_of(layer)) {
         const float act = activation(layer, unit);
         if (act != unit.act)
             nn_activation_changed = true;

@@ -15,7 +15,7 @@ void for_trained_links(const nn_unit& unit, Action action) {
             action(link);
     } else if (unit.mode == unit_mode::typed) {
         for (nn_connection& link : links_of(unit))
-            if (is_trainable(link))
+            if (is_trainable(link)) [[likely]]
                 action(link);
     }
 }
@@ -45,9 +45,8 @@ const nn_unit* weakest_dissenter(const nn_unit& unit, double target) {
 
 double nn_learn_backprop(bool) {
     const nn_net& net = *nn_current_net;
-    for (const nn_layer& layer : layers_of(net))
-        for (nn_unit& unit : units_of(layer))
-            unit.aux = 0;
+    for (int number = 1; number <= net.unit_count; ++number)
+        net.unit_table[number]->aux = 0;
 
     const nn_layer& last = *net.last_layer;
     nn_load_layer_params(last);
@@ -65,7 +64,7 @@ double nn_learn_backprop(bool) {
 
 void nn_backprop_unit(nn_unit& unit, double delta) {
     const double factor = delta * nn_sigma;
-    for_trained_links(unit, [&](nn_connection& link) {
+    for_trained_links(unit, [=](nn_connection& link) {
         nn_unit& source = source_of(link);
         source.aux += delta * link.weight;
         step_weight(link, source.out * factor + link.last_change * nn_mu);
