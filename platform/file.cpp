@@ -110,6 +110,15 @@ bool is_folder(std::FILE* stream) {
     return ::fstat(::fileno(stream), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+// The host would let a privileged user replace or remove even /dev/null.
+bool may_be_unlinked(const fs::path& path) {
+    std::error_code missing;
+    const bool is_device = fs::is_other(fs::symlink_status(path, missing));
+    if (is_device)
+        fail(EACCES);
+    return !is_device;
+}
+
 } // namespace
 
 int last_error() { return latest_error; }
@@ -168,10 +177,14 @@ bool close(file stream) {
 }
 
 bool rename(std::string_view from, std::string_view to) {
-    return checked(std::rename(host_path(from).c_str(), host_path(to).c_str()) == 0);
+    const fs::path target = host_path(to);
+    return may_be_unlinked(target) && checked(std::rename(host_path(from).c_str(), target.c_str()) == 0);
 }
 
-bool remove(std::string_view name) { return checked(::unlink(host_path(name).c_str()) == 0); }
+bool remove(std::string_view name) {
+    const fs::path path = host_path(name);
+    return may_be_unlinked(path) && checked(::unlink(path.c_str()) == 0);
+}
 
 int read_byte(std::FILE* stream) {
     const int byte = std::getc(stream);

@@ -4,6 +4,7 @@
 #include "tests/support/scripted_pc.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +65,15 @@ TEST_F(files, a_new_file_is_private_and_never_made_through_a_link) {
     EXPECT_TRUE(dos::create_new("fresh", dos::readers::owner));
     EXPECT_EQ(fs::status("fresh").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THAT(folder.names(), testing::ElementsAre("fresh", "trap"));
+}
+
+TEST_F(files, a_device_or_pipe_is_neither_replaced_nor_removed) {
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    write_file("plain", "");
+    EXPECT_FALSE(dos::rename("plain", "pipe"));
+    EXPECT_FALSE(dos::remove("pipe"));
+    EXPECT_EQ(dos::last_error(), dos::error::access_denied);
+    EXPECT_TRUE(fs::is_fifo("pipe"));
 }
 
 // Nothing is mapped at address 0, so this is a real input/output error.
