@@ -1,4 +1,5 @@
 // The entry point: it checks the handle, takes the command's arguments and hands them on.
+
 #include "netrt/first_call.h"
 #include "netrt/net_file.h"
 #include "netrt/netrt.h"

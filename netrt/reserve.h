@@ -18,6 +18,7 @@ constexpr int passing_copy = 1;
 
 template <typename T>
 [[nodiscard]] T* nn_alloc_array(std::size_t count, int reserve_kb) {
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the unit table is indeed an array of pointers.
     return static_cast<T*>(nn_alloc_reserved(count * sizeof(T), reserve_kb));
 }
 

@@ -1,4 +1,5 @@
 // The nine commands with fixed argument lists.
+
 #include "netrt/netrt.h"
 
 std::int16_t nn_load(const char* file_name, nn_net** net) {

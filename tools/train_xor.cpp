@@ -2,6 +2,7 @@
 //
 // The start weights come from a fixed seed, and the patterns are learned in their order and without noise,
 // so the file is the same on every run.
+
 #include "netrt/netrt.h"
 #include "tools/typical_nets.h"
 

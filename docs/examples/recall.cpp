@@ -1,4 +1,5 @@
 // Asks the sample net for its four answers. Run it in the data folder.
+
 #include "netrt/netrt.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 // Loads any bytes as a net file. What loads must recall, train and save, and its saved copy must load.
 // Its files go into the current folder.
+
 #include "netrt/net.h"
 #include "platform/format.h"
 #include "platform/memory.h"

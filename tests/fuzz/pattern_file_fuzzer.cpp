@@ -1,5 +1,6 @@
 // Converts any bytes as a text pattern file. The binary file must hold just what the conversion reports.
 // Its files go into the current folder.
+
 #include "netrt/netrt.h"
 #include "platform/memory.h"
 #include "tests/support/scratch_folder.h"

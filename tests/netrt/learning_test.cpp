@@ -1,5 +1,9 @@
 // Each rule learns a task of its kind, through the public commands alone.
+
 #include "tests/netrt/net_fixture.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The heap refuses each request of a command in turn: once, and from then on.
+
 #include "netrt/reserve.h"
 #include "tests/netrt/net_fixture.h"
 

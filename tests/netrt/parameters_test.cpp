@@ -1,6 +1,7 @@
 #include "netrt/train_options.h"
 #include "tests/netrt/net_fixture.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace {

@@ -1,4 +1,5 @@
 // Single steps of the learning rules, against figures that are worked out another way.
+
 #include "netrt/recall_state.h"
 #include "tests/netrt/net_fixture.h"
 

@@ -2,6 +2,7 @@
 #include "platform/random.h"
 #include "tests/netrt/net_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 

@@ -1,4 +1,5 @@
 // The input, transfer and output functions, each reached by its kind as a net file names it.
+
 #include "netrt/output_functions.h"
 #include "netrt/recall_state.h"
 #include "netrt/rule_table.h"
