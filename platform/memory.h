@@ -25,6 +25,7 @@ class block {
 public:
     block() = default;
     // Asks the heap for `count` zero-filled elements. The block is false and empty if it gets none.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may well be pointers.
     explicit block(std::size_t count) : block(alloc(count * sizeof(T)), count) {}
     // Takes over memory that came from alloc, or null.
     block(void* memory, std::size_t count) : elements_(static_cast<T*>(memory)), count_(count) {}
