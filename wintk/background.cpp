@@ -20,13 +20,14 @@ ui_image* ui_background_save(const ui_rect& area) {
 }
 
 void ui_background_restore(int x, int y, ui_image* background) {
-    switch (background->storage) {
-    case ui_storage::heap:
+    if (background->storage == ui_storage::heap) {
         ui_image_restore_direct(byte_start(x), y, background);
         ui_image_free(background);
-        break;
-    case ui_storage::vram: ui_restore_from_vram(x, y, background); break;
-    default: ui_restore_from_tempfile(x, y, *background); ui_tempfile_release(background);
+    } else if (background->storage == ui_storage::vram) {
+        ui_restore_from_vram(x, y, background);
+    } else {
+        ui_restore_from_tempfile(x, y, *background);
+        ui_tempfile_release(background);
     }
 }
 

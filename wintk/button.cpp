@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr ui_control button_control = {ui_item_kind::button, ui_button_draw, ui_button_draw_focus,
+                                       ui_button_mouse, ui_button_key};
+
 constexpr int standard_width = 89;
 constexpr int standard_height = 23;
 constexpr int image_margin = 4;
@@ -99,17 +102,7 @@ ui_item* ui_add_button(ui_window& window, ui_button_style style, int x, int y, i
     } else {
         return nullptr;
     }
-    ui_item* item = ui_item_create(window, area);
-    if (item == nullptr)
-        return nullptr;
-    item->kind = ui_item_kind::button;
-    item->style = style;
-    item->descriptor = &entry;
-    item->draw = ui_button_draw;
-    item->focus = ui_button_draw_focus;
-    item->mouse = ui_button_mouse;
-    item->key = ui_button_key;
-    return item;
+    return ui_add_item(window, area, button_control, style, &entry);
 }
 
 int ui_button_width(std::string_view text, int minimum) {

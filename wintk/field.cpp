@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr ui_control field_control = {ui_item_kind::field, ui_field_draw, ui_field_draw_value, ui_field_mouse,
+                                      ui_field_key};
+
 constexpr int field_height = 14;
 constexpr int value_padding = 27;
 constexpr int filename_length = 12;
@@ -163,17 +166,7 @@ ui_item* ui_add_field(ui_window& window, ui_field_type type, int x, int y, ui_fi
     field.cursor = length_of(field);
 
     const int width = label_width(field) + ui_char_size * shown_length(field, type) + value_padding;
-    ui_item* item = ui_item_create(window, {x, y, x + width, y + field_height});
-    if (item == nullptr)
-        return nullptr;
-    item->kind = ui_item_kind::field;
-    item->style = type;
-    item->descriptor = &field;
-    item->draw = ui_field_draw;
-    item->focus = ui_field_draw_value;
-    item->mouse = ui_field_mouse;
-    item->key = ui_field_key;
-    return item;
+    return ui_add_item(window, {x, y, x + width, y + field_height}, field_control, type, &field);
 }
 
 ui_field& ui_field_of(const ui_item& item) { return *static_cast<ui_field*>(item.descriptor); }

@@ -22,6 +22,21 @@ ui_item* ui_item_create(ui_window& window, const ui_rect& area) {
     return *entry;
 }
 
+ui_item* ui_add_item(ui_window& window, const ui_rect& area, const ui_control& control, int style,
+                     void* descriptor) {
+    ui_item* item = ui_item_create(window, area);
+    if (item == nullptr)
+        return nullptr;
+    item->kind = control.kind;
+    item->style = style;
+    item->descriptor = descriptor;
+    item->draw = control.draw;
+    item->focus = control.focus;
+    item->mouse = control.mouse;
+    item->key = control.key;
+    return item;
+}
+
 void ui_item_draw(ui_item& item) {
     if (item.draw != nullptr)
         item.draw(item);

@@ -7,6 +7,19 @@
 // no item slot is free or the window is full.
 ui_item* ui_item_create(ui_window& window, const ui_rect& area);
 
+// What makes an item one of its kind.
+struct ui_control {
+    ui_item_kind kind;
+    decltype(ui_item::draw) draw;
+    decltype(ui_item::focus) focus;
+    decltype(ui_item::mouse) mouse;
+    decltype(ui_item::key) key;
+};
+
+// Like ui_item_create, but the item is ready for use.
+ui_item* ui_add_item(ui_window& window, const ui_rect& area, const ui_control& control, int style,
+                     void* descriptor);
+
 // These call the item's operation if it has one.
 void ui_item_draw(ui_item& item);
 void ui_item_draw_focus(ui_item& item);

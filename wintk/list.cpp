@@ -11,6 +11,9 @@
 
 namespace {
 
+constexpr ui_control list_control = {ui_item_kind::list, ui_list_draw, ui_list_draw_focus, ui_list_mouse,
+                                     ui_list_key};
+
 constexpr int default_left_margin = 20;
 constexpr int default_top_margin = 15;
 constexpr int text_entry_height = 14;
@@ -106,29 +109,36 @@ void draw_check_box(const ui_entry& entry, const ui_rect& area, bgi::put_op op) 
     ui_image_put(area.x1 + 1, area.y1 + 3, check_box_of(entry), op);
 }
 
-void draw_text_entry(const ui_item& item, int index) {
+int ink_of(const ui_entry& entry) { return entry.enabled() ? colour::black : colour::light_grey; }
+
+// What an entry shows beside its text.
+void draw_marks(const ui_item& item, int index) {
     const ui_list& list = ui_list_of(item);
     const ui_entry& entry = list.entries[index];
     const ui_rect area = entry_area(item, index);
-    const int ink = entry.enabled() ? colour::black : colour::light_grey;
-    if (has_images(item.style))
-        ui_out_hotkey_text(area.x1 + 20, area.y1 + 3, entry.text_or_empty(), ink);
-    else if (item.style == UI_LIST_PLAIN)
-        ui_out_text(area.x1 + 4, area.y1 + 4, entry.text_or_empty(), ink);
-    else
-        ui_out_hotkey_text(area.x1 + 4, area.y1 + 4, entry.text_or_empty(), ink);
-
     if (item.style == UI_LIST_RADIO) {
         draw_radio_button(item, index, index == list.selected);
     } else if (item.style == UI_LIST_CHECK) {
         draw_check_box(entry, area, bgi::put_op::copy);
         if (!entry.enabled())
             grey_out(*check_box_of(entry), area.x1, area.y1 + 3);
-    } else if (item.style != UI_LIST_PLAIN) {
+    } else {
         if (entry.toggled())
-            ui_out_text(ui_item_area(item).x1 + 4, area.y1 + 4, check_mark, ink);
+            ui_out_text(ui_item_area(item).x1 + 4, area.y1 + 4, check_mark, ink_of(entry));
         if (entry.sub_list != nullptr)
-            ui_out_text(area.x2, area.y1 + 4, sub_list_arrow, ink);
+            ui_out_text(area.x2, area.y1 + 4, sub_list_arrow, ink_of(entry));
+    }
+}
+
+void draw_text_entry(const ui_item& item, int index) {
+    const ui_entry& entry = ui_list_of(item).entries[index];
+    const ui_rect area = entry_area(item, index);
+    const ui_rect text = has_images(item.style) ? area.moved(20, 3) : area.moved(4, 4);
+    if (item.style == UI_LIST_PLAIN) {
+        ui_out_text(text.x1, text.y1, entry.text_or_empty(), ink_of(entry));
+    } else {
+        ui_out_hotkey_text(text.x1, text.y1, entry.text_or_empty(), ink_of(entry));
+        draw_marks(item, index);
     }
 }
 
@@ -201,9 +211,8 @@ int follow_arrow_key(ui_item& item, int key_code) {
     const int last = entry_count(list) - 1;
     const bool wraps = item.style == UI_LIST_MENU && (up ? list.selected <= 0 : list.selected == last);
     const int other_end = up ? last : 0;
-    const int index =
-        wraps ? other_end
-              : next_enabled(list, list.selected, up ? ui_direction::backwards : ui_direction::forwards);
+    const ui_direction direction = up ? ui_direction::backwards : ui_direction::forwards;
+    const int index = wraps ? other_end : next_enabled(list, list.selected, direction);
     if (ui_list_entry(list, index) == nullptr)
         return key_code;
     ui_list_select(item, index);
@@ -243,19 +252,11 @@ ui_item* ui_add_list(ui_window& window, ui_list_type type, int x, int y, int x2,
     for (ui_entry& entry : list.entries)
         if (entry.text && type != UI_LIST_PLAIN)
             ui_prepare_hotkey(*entry.text);
-
-    ui_item* item = ui_item_create(window, {x, y, x2 == ui_automatic ? x + automatic_width(list, type) : x2,
-                                            y2 == ui_automatic ? y + automatic_height(list, type) : y2});
-    if (item == nullptr)
-        return nullptr;
-    item->kind = ui_item_kind::list;
-    item->style = type;
-    item->descriptor = &list;
-    item->draw = ui_list_draw;
-    item->focus = ui_list_draw_focus;
-    item->mouse = ui_list_mouse;
-    item->key = ui_list_key;
-    return item;
+    if (x2 == ui_automatic)
+        x2 = x + automatic_width(list, type);
+    if (y2 == ui_automatic)
+        y2 = y + automatic_height(list, type);
+    return ui_add_item(window, {x, y, x2, y2}, list_control, type, &list);
 }
 
 ui_list& ui_list_of(const ui_item& item) { return *static_cast<ui_list*>(item.descriptor); }

@@ -8,6 +8,12 @@
 
 namespace {
 
+int handle_press(ui_item& bar) { return ui_menu_bar_handler(bar, ui_no_key); }
+
+// Without a focus operation, Tab never reaches the bar.
+constexpr ui_control menu_bar_control = {ui_item_kind::menu_bar, ui_menu_bar_draw, nullptr, handle_press,
+                                         ui_menu_bar_handler};
+
 constexpr int only_style = 1;
 
 // On each side of an entry's text.
@@ -35,18 +41,10 @@ ui_item* ui_add_menu_bar(ui_window& window, ui_menu& menu) {
 
     const int x = ui_border_x(window);
     const int y = ui_border_y(window) + (window.title != nullptr ? ui_title_height : 0);
-    ui_item* bar = ui_item_create(window, {x, y, window.width - x, y + ui_menu_bar_height - 1});
-    if (bar == nullptr)
-        return nullptr;
-    bar->kind = ui_item_kind::menu_bar;
-    bar->style = only_style;
-    bar->descriptor = &menu;
-    bar->draw = ui_menu_bar_draw;
-    bar->mouse = [](ui_item& pressed) { return ui_menu_bar_handler(pressed, ui_no_key); };
-    bar->key = ui_menu_bar_handler;
+    const ui_rect area = {x, y, window.width - x, y + ui_menu_bar_height - 1};
     menu.dragging = false;
-    window.menu_bar = bar;
-    return bar;
+    window.menu_bar = ui_add_item(window, area, menu_bar_control, only_style, &menu);
+    return window.menu_bar;
 }
 
 ui_menu& ui_menu_of(const ui_item& bar) { return *static_cast<ui_menu*>(bar.descriptor); }

@@ -14,9 +14,9 @@ namespace {
 // A pull-down menu of the right size that is not yet on the screen.
 std::optional<ui_pulldown> create(ui_list& list, int parent_entry) {
     ui_window* window = ui_window_create(0, 0, UI_FRAME_SINGLE, colour::white, "");
-    ui_item* item = window != nullptr
-                        ? ui_add_list(*window, UI_LIST_MENU, 0, 0, ui_automatic, ui_automatic, list)
-                        : nullptr;
+    if (window == nullptr)
+        return std::nullopt;
+    ui_item* item = ui_add_list(*window, UI_LIST_MENU, 0, 0, ui_automatic, ui_automatic, list);
     if (item == nullptr) {
         ui_window_destroy(window);
         return std::nullopt;
