@@ -51,7 +51,7 @@ struct host {
 
     // Shows display::state().
     void (*show)();
-    // The next event. If there is none it waits for one, but need not wait longer than `patience`.
+    // The next event. If there is none yet, it may sleep for as long as `patience`.
     std::optional<input_event> (*fetch_input)(awaited what, milliseconds patience);
     std::int64_t (*calendar_time)();
     milliseconds (*uptime)();

@@ -4,8 +4,8 @@
 // polls. A touchpad's tap is over in a millisecond, and a loaded machine may not run the program at all
 // in that time. So events are handed over one at a time, and each stands for a fixed number of polls,
 // however long those take. By then the program has done all it will do about it and is spinning again.
-// That is the moment for a turn: the screen is shown, and the process sleeps until the next event comes
-// or a frame has passed.
+// That is the moment for a turn: the screen is shown and the next event is fetched. If there is none, the
+// process sleeps for a frame.
 #pragma once
 
 #include "platform/host.h"

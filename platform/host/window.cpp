@@ -143,14 +143,23 @@ std::optional<input_event> translate(const SDL_Event& event) {
     }
 }
 
-std::optional<input_event> fetch_input(awaited /*what*/, milliseconds patience) {
+std::optional<input_event> next_event() {
     if (const auto signal = take_signal())
         return signal;
     SDL_Event event;
-    for (int timeout = static_cast<int>(patience.count()); SDL_WaitEventTimeout(&event, timeout); timeout = 0)
+    while (SDL_PollEvent(&event))
         if (const auto translated = translate(event))
             return translated;
     return std::nullopt;
+}
+
+// SDL's own wait wakes itself through a second connection to the X server. Such a message can arrive after
+// the window is gone, and then kills the program on its way out.
+std::optional<input_event> fetch_input(awaited /*what*/, milliseconds patience) {
+    if (const auto event = next_event())
+        return event;
+    terminal_host.wait(patience);
+    return next_event();
 }
 
 void end_program(int exit_code) {

@@ -1,6 +1,7 @@
 #include "tests/support/child_process.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -92,6 +94,9 @@ child_process::~child_process() {
         send_signal(SIGKILL);
         ::waitpid(id_, nullptr, 0);
     }
+    // Only the program knows why it failed, and a sanitizer's report would be lost.
+    if (testing::Test::HasFailure())
+        std::cerr << errors();
     ::close(output_);
     ::close(errors_);
 }
