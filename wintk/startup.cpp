@@ -14,6 +14,8 @@ constexpr int exit_no_memory = 255;
 
 [[noreturn]] void refuse_adapter(std::string_view message) {
     con::print(cp437(message));
+    if (bgi::detectgraph() == bgi::driver::none)
+        dos::report_missing_display();
     dos::exit(exit_no_adapter);
 }
 

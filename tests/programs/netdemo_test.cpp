@@ -121,6 +121,7 @@ TEST(netdemo_start, without_a_display_it_asks_for_an_adapter) {
     child_process program({program_path("netdemo")});
     EXPECT_EQ(program.exit_code(), 1);
     EXPECT_EQ(program.output(), "Dieses Programm benötigt eine EGA- oder VGA-Karte.\n");
+    EXPECT_EQ(program.errors(), "This program needs graphics, but found no display.\n");
 }
 
 } // namespace
