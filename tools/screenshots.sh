@@ -49,7 +49,8 @@ shoot 10 salesman
 stop
 
 start sinefit
-xdotool type $'waves.xyd\ng'
+xdotool type waves.xyd
+xdotool key Return g
 shoot 14 fitter-chart
 xdotool key f
 shoot 1 fitter-history
