@@ -47,7 +47,7 @@ void ui_dos_error_box(int error, const char* file_name) {
     ui_texts lines = {cp437(dos_error_text(error)) + (file_name != nullptr ? ':' : '!')};
     if (file_name != nullptr)
         lines.push_back(cp437(file_name));
-    ui_message_box(ui_bomb_icon(), "DOS-Fehler", lines, {"&OK"});
+    ui_message_box(ui_bomb_icon(), "DOS-Fehler", lines, {"OK"});
 }
 
 void ui_critical_error_handler(int error_value) {
@@ -56,7 +56,7 @@ void ui_critical_error_handler(int error_value) {
     for (int i = 0; i < hides; ++i)
         ui_mouse_show();
     const auto code = static_cast<std::uint8_t>(error_value);
-    ui_message_box(ui_bomb_icon(), "Hardware-Fehler", {cp437(critical_error_text(code))}, {"&OK"});
+    ui_message_box(ui_bomb_icon(), "Hardware-Fehler", {cp437(critical_error_text(code))}, {"OK"});
     for (int i = 0; i < hides; ++i)
         ui_mouse_hide();
 }

@@ -158,8 +158,12 @@ int enabled_neighbour(const ui_menu& menu, int index, ui_direction direction) {
 outcome take_input(menu_run& run) {
     run.input =
         has_pulldown(run) ? ui_menu_pulldown(1, run.bar, run.pulldowns) : await_input_on_bar(run.menu);
-    if (run.input == UI_EV_NONE)
-        return cancel(run, UI_EV_NONE);
+    if (run.input == UI_EV_NONE) {
+        cancel(run, UI_EV_NONE);
+        // A button that is still held would press whatever lay under the menu.
+        ui_mouse_await_release();
+        return UI_EV_NONE;
+    }
     if (run.input == UI_EV_COMMAND && !run.menu.dragging)
         return finish(run, run.highlighted, UI_EV_COMMAND);
     if (run.input == key::left || run.input == key::right) {

@@ -167,6 +167,8 @@ bool ui_pulldown_open_under_bar(ui_pulldowns& open, const ui_item& bar, int inde
 }
 
 void ui_pulldowns_close(ui_pulldowns& open, int level, ui_selections selections) {
+    if (open.depth < level)
+        return;
     while (open.depth >= level) {
         const ui_pulldown& deepest = open.levels[--open.depth];
         if (selections == ui_selections::clear)
@@ -174,6 +176,9 @@ void ui_pulldowns_close(ui_pulldowns& open, int level, ui_selections selections)
         ui_window_close(*deepest.window);
         ui_window_destroy(deepest.window);
     }
+    // A background that has come back may show a selection that its list has lost meanwhile.
+    for (const ui_pulldown& remaining : std::span(open.levels).first(open.depth))
+        ui_item_draw(*remaining.list);
 }
 
 int ui_menu_pulldown(int level, const ui_item& bar, ui_pulldowns& open) {

@@ -56,7 +56,9 @@ int ui_text_prefix_width(std::string_view text, int length) { return ui_text_wid
 
 int ui_prepare_hotkey(std::string& text) {
     // A colour escape at the front only looks like an index.
-    if (hotkey_index(text) != 0 && text.front() != colour_escape)
+    const bool starts_with_colour =
+        text.starts_with(colour_escape) && static_cast<std::uint8_t>(text[1]) < colour::count;
+    if (hotkey_index(text) != 0 && !starts_with_colour)
         return 0;
     const std::size_t mark = text.find('&');
     if (mark >= max_hotkey_index || mark + 1 == text.size())

@@ -75,6 +75,7 @@ TEST_F(text, preparing_puts_the_hotkeys_index_in_front_once) {
         {"&Beenden", "\1Beenden"},
         {"Dr&uck", "\3Druck"},
         {"&A & B", "\1A & B"},
+        {"Drucken &u. A&B", "\11Drucken u. A&B"},
         {"ohne", "ohne"},
         {"Ende&", "Ende&"},
         {"", ""},

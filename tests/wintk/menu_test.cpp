@@ -105,6 +105,20 @@ TEST_F(menus, escape_works_after_the_open_entrys_own_hotkey) {
     EXPECT_THAT(events(window), ElementsAre('q'));
 }
 
+TEST_F(menus, escape_during_a_drag_does_not_press_what_lies_under_the_mouse) {
+    pc.move_to(40, bar_y).button_down();
+    point_at(controls.item(&controls.text_button));
+    pc.press(key::escape).button_up();
+    EXPECT_THAT(events(window), IsEmpty());
+}
+
+TEST_F(menus, a_level_that_covered_its_grandparent_leaves_no_stale_bar) {
+    controls.topic_entries[0].sub_list = &controls.picture_menu;
+    press({key::alt('h'), 't', 'm'}).move_to(440, 72).button_down();
+    pc.then([] { EXPECT_EQ(display::pixel(510, 51), colour::white); }).press(key::escape).button_up();
+    EXPECT_THAT(events(window), IsEmpty());
+}
+
 TEST_F(menus, a_foreign_key_ends_the_menu_and_goes_to_the_window) {
     press({key::alt('d'), 'x', key::f1});
     EXPECT_THAT(events(window), ElementsAre(key::f1));
