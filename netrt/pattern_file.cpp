@@ -130,6 +130,8 @@ int nn_convert_pattern_file(std::string_view text_name, std::string_view binary_
     const auto output = nn_alloc_block<double>(lengths.output, reserve::vectors);
     if (!input || !output)
         return -NN_ERR_MEMORY;
+    if (dos::same_file(text_name, binary_name))
+        return -NN_ERR_FILE;
     binary = create(binary_name);
     if (!binary)
         return -NN_ERR_FILE;
@@ -167,13 +169,5 @@ bool nn_pat_read_vector(std::span<double> vector, nn_pat_lexer& lexer) {
         }
         component = real_value(text_of(lexer));
     }
-    return true;
-}
-
-bool nn_read_binary_vector(std::span<double> vector, std::FILE* binary) {
-    if (!dos::read(binary, std::as_writable_bytes(vector)))
-        return false;
-    for (double& component : vector)
-        component = dos::from_little_endian<double>(std::as_bytes(std::span(&component, 1)));
     return true;
 }

@@ -34,6 +34,3 @@ int nn_pat_read_keyword_value(std::string_view keyword, nn_pat_lexer& lexer);
 
 // Fills the vector from the text file; false at a token that is no number.
 [[nodiscard]] bool nn_pat_read_vector(std::span<double> vector, nn_pat_lexer& lexer);
-
-// Fills it from the binary file.
-[[nodiscard]] bool nn_read_binary_vector(std::span<double> vector, std::FILE* binary);

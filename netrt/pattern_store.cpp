@@ -42,8 +42,8 @@ void load_from_cache(std::size_t index) {
 
 bool load_from_file(std::size_t index) {
     std::FILE* stream = nn_train_file.get();
-    return dos::seek(stream, index * record_bytes()) && nn_read_binary_vector(input_vector.span(), stream) &&
-           nn_read_binary_vector(target_vector.span().first(lengths.output), stream);
+    return dos::seek(stream, index * record_bytes()) && dos::read_doubles(stream, input_vector.span()) &&
+           dos::read_doubles(stream, target_vector.span().first(lengths.output));
 }
 
 } // namespace
@@ -71,7 +71,7 @@ bool nn_cache_patterns(int pattern_count) {
             break;
     }
     return dos::seek(nn_train_file.get(), 0) &&
-           nn_read_binary_vector(nn_pattern_cache.span(), nn_train_file.get());
+           dos::read_doubles(nn_train_file.get(), nn_pattern_cache.span());
 }
 
 bool nn_load_pattern(int number, input_noise noise) {

@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include "platform/little_endian.h"
 #include "platform/process.h"
 
 #include <fcntl.h>
@@ -119,6 +120,14 @@ bool may_be_unlinked(const fs::path& path) {
     return !is_device;
 }
 
+// Replacing a file must take the same right as writing to it, and must not show it to more people.
+bool take_over_permissions(const fs::path& heir, const fs::path& target) {
+    struct stat status = {};
+    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return true;
+    return checked(::access(target.c_str(), W_OK) == 0 && ::chmod(heir.c_str(), status.st_mode & 0777) == 0);
+}
+
 } // namespace
 
 int last_error() { return latest_error; }
@@ -177,13 +186,28 @@ bool close(file stream) {
 }
 
 bool rename(std::string_view from, std::string_view to) {
+    const fs::path source = host_path(from);
     const fs::path target = host_path(to);
-    return may_be_unlinked(target) && checked(std::rename(host_path(from).c_str(), target.c_str()) == 0);
+    return may_be_unlinked(target) && take_over_permissions(source, target) &&
+           checked(std::rename(source.c_str(), target.c_str()) == 0);
 }
 
 bool remove(std::string_view name) {
     const fs::path path = host_path(name);
     return may_be_unlinked(path) && checked(::unlink(path.c_str()) == 0);
+}
+
+bool same_file(std::string_view read_name, std::string_view written_name) {
+    std::error_code missing;
+    return fs::equivalent(path_ignoring_case(host_path(read_name)), host_path(written_name), missing);
+}
+
+bool read_doubles(std::FILE* stream, std::span<double> numbers) {
+    if (!read(stream, std::as_writable_bytes(numbers)))
+        return false;
+    for (double& number : numbers)
+        number = from_little_endian<double>(std::as_bytes(std::span(&number, 1)));
+    return true;
 }
 
 int read_byte(std::FILE* stream) {

@@ -51,8 +51,17 @@ file create_new(std::string_view name, readers allowed);
 [[nodiscard]] bool seek(std::FILE* stream, std::int64_t offset);
 [[nodiscard]] bool flush(std::FILE* stream);
 [[nodiscard]] bool close(file stream);
+
+// Neither of these touches a device. A file that is replaced must be writable, and hands on its
+// permissions.
 [[nodiscard]] bool rename(std::string_view from, std::string_view to);
 bool remove(std::string_view name);
+
+// Whether writing to one name would overwrite what is read from the other.
+bool same_file(std::string_view read_name, std::string_view written_name);
+
+// Reads little-endian doubles, and tells whether all were there.
+[[nodiscard]] bool read_doubles(std::FILE* stream, std::span<double> numbers);
 
 // The next byte, or EOF.
 int read_byte(std::FILE* stream);

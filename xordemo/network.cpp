@@ -2,7 +2,6 @@
 
 #include "netrt/netrt.h"
 #include "platform/cp437.h"
-#include "platform/little_endian.h"
 #include "platform/memory.h"
 #include "platform/process.h"
 #include "wintk/message_box.h"
@@ -58,13 +57,6 @@ void allocate_tables() {
     xor_output = dos::block<double>(allocate<double>(room, no_output_vector), room);
 }
 
-void read_vector(std::FILE* stream, std::span<double> vector) {
-    if (!dos::read(stream, std::as_writable_bytes(vector)))
-        fail(no_patterns);
-    for (double& component : vector)
-        component = dos::from_little_endian<double>(std::as_bytes(std::span(&component, 1)));
-}
-
 void read_patterns(std::FILE* stream) {
     // The window has two inputs to show.
     if (xor_input_count == 1)
@@ -74,8 +66,9 @@ void read_patterns(std::FILE* stream) {
     for (xor_pattern& pattern : xor_patterns) {
         pattern.input = allocate<double>(xor_input_count, no_pattern_input);
         pattern.output = allocate<double>(xor_output_count, no_pattern_output);
-        read_vector(stream, std::span(pattern.input, xor_input_count));
-        read_vector(stream, std::span(pattern.output, xor_output_count));
+        if (!dos::read_doubles(stream, std::span(pattern.input, xor_input_count)) ||
+            !dos::read_doubles(stream, std::span(pattern.output, xor_output_count)))
+            fail(no_patterns);
     }
 }
 

@@ -198,6 +198,15 @@ TEST_F(net_file, a_failed_save_leaves_the_old_file_and_no_other) {
     EXPECT_THAT(folder.names(), testing::ElementsAre("folder", "test.net"));
 }
 
+TEST_F(net_file, a_private_file_stays_private) {
+    using std::filesystem::perms;
+    load(small_net());
+    write_file("test.net", "old");
+    std::filesystem::permissions("test.net", perms::owner_read | perms::owner_write);
+    ASSERT_EQ(nn_save(net, "test.net"), NN_OK);
+    EXPECT_EQ(std::filesystem::status("test.net").permissions(), perms::owner_read | perms::owner_write);
+}
+
 TEST_F(net_file, saving_spares_a_file_that_has_the_name_of_its_draft) {
     load(small_net());
     std::filesystem::create_directory("nets");

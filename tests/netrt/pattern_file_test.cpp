@@ -55,6 +55,14 @@ TEST_F(pattern_file, becomes_records_of_doubles_in_a_file_that_is_open_at_its_st
     EXPECT_EQ(read_file("p.pat").size(), 48);
 }
 
+TEST_F(pattern_file, is_never_converted_over_itself) {
+    const std::string text = pattern_text(xor_patterns);
+    write_file("p.lrn", text);
+    inputs = outputs = NN_ANY_LENGTH;
+    EXPECT_EQ(nn_convert(nullptr, "P.LRN", ".\\p.lrn", &binary, &inputs, &outputs, &count), NN_ERR_FILE);
+    EXPECT_EQ(read_file("p.lrn"), text);
+}
+
 TEST_F(pattern_file, a_number_ends_where_it_cannot_go_on) {
     ASSERT_EQ(convert(heading("1", "17", "0") + "i 1,5 1, 5 1.2.3 -.5+2 1E2 1.e-1 + , -e5 1e999-1e999 1e-999 "
                                                 "0.1 00012"),
