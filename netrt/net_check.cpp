@@ -24,15 +24,17 @@ bool sources_exist(const nn_net& net, const nn_layer& layer) {
     return true;
 }
 
-// An input layer has no use for an input function, and a layer that stays empty has none for a transfer
-// function either.
-bool functions_exist(const nn_net& net, const nn_layer& layer) {
+bool stays_empty(const nn_net& net, const nn_layer& layer) {
     const bool may_grow = net.rule == learning_rule::rce && layer.prev == net.first_layer;
-    const bool has_units = layer.unit_count > 0 || may_grow;
+    return layer.unit_count == 0 && !may_grow;
+}
+
+// An input layer has no use for an input function.
+bool units_can_be_computed(const nn_net& net, const nn_layer& layer) {
     const bool has_input_fn = layer.input_fn || layer.type == layer_type::input;
     const bool has_transfer_fn =
         std::visit([](auto function) { return function != nullptr; }, layer.transfer_fn);
-    return layer.output_fn && (!has_units || (has_input_fn && has_transfer_fn));
+    return has_input_fn && has_transfer_fn && !nn_anneals_forever(net, layer);
 }
 
 bool can_take_inputs(const nn_layer& layer) {
@@ -42,7 +44,8 @@ bool can_take_inputs(const nn_layer& layer) {
 bool layer_is_sound(const nn_net& net, const nn_layer& layer) {
     if (layer.type == layer_type::input && !can_take_inputs(layer))
         return false;
-    return sources_exist(net, layer) && functions_exist(net, layer) && !nn_anneals_forever(net, layer);
+    return sources_exist(net, layer) && layer.output_fn &&
+           (stays_empty(net, layer) || units_can_be_computed(net, layer));
 }
 
 } // namespace
