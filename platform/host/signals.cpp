@@ -18,8 +18,14 @@ void note_signal(int number) {
 } // namespace
 
 void catch_signals() {
-    for (const int number : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(number, note_signal);
+    // Unlike std::signal, this also ends a call that blocks, such as the opening of a pipe.
+    struct sigaction action = {};
+    action.sa_handler = note_signal;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+    // Under nohup a hang-up stays ignored.
+    if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN)
+        ::sigaction(SIGHUP, &action, nullptr);
     // These would kill the program in the middle of a write, which is better off just failing.
     for (const int number : {SIGPIPE, SIGXFSZ})
         std::signal(number, SIG_IGN);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -25,14 +26,16 @@ constexpr char rubout = 0x7F;
 // The terminal's own settings, while ours are in force.
 std::optional<termios> settings_found;
 std::string screen_printed;
+bool output_lost = false;
 bool within_line = false;
 
 void print_screen() {
     std::string screen = con::last_screen();
     if (screen == screen_printed)
         return;
-    std::fputs(screen.c_str(), stdout);
-    std::fflush(stdout);
+    // A reader that has left, as `head` does, has all it wanted.
+    if ((std::fputs(screen.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) && errno != EPIPE)
+        output_lost = true;
     screen_printed = std::move(screen);
 }
 
@@ -51,6 +54,9 @@ void take_single_keys() {
     settings.c_lflag &= ~(ICANON | ECHO);
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
+    // These two keys would hand the terminal to the shell with our settings still in force.
+    settings.c_cc[VSUSP] = _POSIX_VDISABLE;
+    settings.c_cc[VQUIT] = _POSIX_VDISABLE;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &settings);
 }
 
@@ -153,7 +159,9 @@ void print_error(std::string_view text) { std::fwrite(text.data(), 1, text.size(
 void end_program(int exit_code) {
     restore_terminal();
     print_screen();
-    std::exit(exit_code);
+    if (output_lost)
+        print_error("The last screen could not be written to standard output.\n");
+    std::exit(output_lost && exit_code == EXIT_SUCCESS ? EXIT_FAILURE : exit_code);
 }
 
 } // namespace

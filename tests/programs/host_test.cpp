@@ -82,6 +82,11 @@ TEST(terminal_host, reads_standard_input_and_prints_each_screen_once) {
     }
 }
 
+TEST(terminal_host, a_lost_screen_is_a_failure) {
+    child_process probe({"sh", "-c", "\"$0\" >/dev/full", program_path("host_probe")});
+    EXPECT_EQ(probe.exit_code(), 1);
+}
+
 struct real_terminal : testing::Test {
     int keyboard = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     std::optional<child_process> probe;
