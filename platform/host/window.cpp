@@ -39,20 +39,6 @@ bool start_video_quietly() {
     return started;
 }
 
-bool find_display() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!start_video_quietly())
-        return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    // X takes our pixels as they are, and starting OpenGL would take longer than all the rest.
-    if (driver == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
-}
-
 // In steps: as large as fits into nine tenths of the desktop, but at least the PC's 640 by 480.
 int comfortable_size() {
     SDL_Rect desktop = {};
@@ -180,6 +166,20 @@ host window_host() {
 }
 
 } // namespace
+
+bool find_display() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!start_video_quietly())
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // X takes our pixels as they are, and starting OpenGL would take longer than all the rest.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
 
 const host* open_window(const char* title) {
     if (find_display()) {

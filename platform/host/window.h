@@ -5,6 +5,9 @@
 
 namespace pc {
 
+// Whether a window can be opened.
+bool find_display();
+
 // Opens the window and gives its host; null if there is no display.
 const host* open_window(const char* title);
 
