@@ -1,5 +1,6 @@
 // A whole run of a series fitter without a display, log included, against the bare math calls that its
 // formula names. The counter `ratio` is the time of the run divided by the time of those calls.
+#include "bench/stopwatch.h"
 #include "curvefit/configurations.h"
 #include "curvefit/engine.h"
 #include "curvefit/program.h"
@@ -10,17 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <ctime>
 #include <vector>
 
 namespace {
-
-template <typename Work>
-double cpu_time_of(Work work) {
-    const std::clock_t start = std::clock();
-    work();
-    return static_cast<double>(std::clock() - start);
-}
 
 // Calls `function` for each term from `first_term` on, at each point, for as many individuals as a run
 // rates. The terms are those of the run's last generation, decoded beforehand.
@@ -32,7 +25,7 @@ double time_of_bare_calls(int first_term, Function function) {
         for (int term = first_term; term < FIT_FORMULA_TERMS; ++term)
             formulas.back().push_back(fit_decode_term(member, term));
     }
-    return cpu_time_of([&] {
+    return seconds_for([&] {
         for (int rated = 0; rated < FIT_INDIVIDUAL_LIMIT; rated += FIT_POPULATION_SIZE)
             for (const std::vector<fit_term>& formula : formulas)
                 for (int x = 1; x <= FIT_EVAL_POINTS; ++x)
@@ -52,7 +45,7 @@ void compare_run(benchmark::State& state, const fit_config& config, int first_te
         scripted_pc machine({.graphics = pc::adapter::none});
         if (config.target_source == fit_target_source::typed_file)
             machine.type("waves.xyd\r");
-        run_time += cpu_time_of([&] { machine.run([&] { return fit_main(config); }); });
+        run_time += seconds_for([&] { machine.run([&] { return fit_main(config); }); });
         bare_time += time_of_bare_calls(first_term, function);
     }
     state.counters["ratio"] = run_time / bare_time;

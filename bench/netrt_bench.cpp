@@ -1,6 +1,7 @@
 // What the run time's linked records cost against plain arrays, and how its costs grow. Each benchmark
 // reports a ratio of two times that it measures in turn.
 
+#include "bench/stopwatch.h"
 #include "netrt/netrt.h"
 #include "platform/format.h"
 #include "platform/memory.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -103,12 +103,6 @@ struct dense_net {
         }
     }
 };
-
-double seconds_for(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The best time of each is the one that other processes disturbed least.
 double time_ratio(benchmark::State& state, const std::function<void()>& work,

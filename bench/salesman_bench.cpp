@@ -1,12 +1,12 @@
 // What the salesman's search costs, and how edge recombination grows with the number of cities.
 
+#include "bench/stopwatch.h"
 #include "tests/tspdemo/specimen.h"
 #include "tspdemo/ga/crossover.h"
 #include "tspdemo/salesman.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <deque>
 
 namespace {
@@ -28,10 +28,11 @@ double seconds_per_child(int cities) {
         parents.emplace_back(shuffled(cities));
     specimen child(ascending(cities));
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < children; ++i)
-        perm_cross_edge(parents[i].individual, parents[i + 1].individual, child.individual);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / children;
+    const auto breed = [&] {
+        for (int i = 0; i < children; ++i)
+            perm_cross_edge(parents[i].individual, parents[i + 1].individual, child.individual);
+    };
+    return seconds_for(breed) / children;
 }
 
 // Linear growth would be a ratio of 40, and quadratic growth 1600.

@@ -19,6 +19,13 @@ constexpr auto spread_bits = [] {
     return table;
 }();
 
+// What a colour number looks like with the current palette.
+rgb rgb_of(int colour) {
+    const dac_colour value = state().dac[state().palette[colour]];
+    const auto eight_bits = [](rgb level) { return level << 2 | level >> 4; };
+    return eight_bits(value.red) << 16 | eight_bits(value.green) << 8 | eight_bits(value.blue);
+}
+
 void render_graphics(frame& picture) {
     std::array<rgb, colour::count> colours;
     for (int i = 0; i < colour::count; ++i)
@@ -71,12 +78,6 @@ void overlay_pointer(frame& picture, const mouse_pointer& pointer) {
 }
 
 } // namespace
-
-rgb rgb_of(int colour) {
-    const dac_colour value = state().dac[state().palette[colour]];
-    const auto eight_bits = [](rgb level) { return level << 2 | level >> 4; };
-    return eight_bits(value.red) << 16 | eight_bits(value.green) << 8 | eight_bits(value.blue);
-}
 
 void render(frame& picture) {
     picture.width = width;

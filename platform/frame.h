@@ -20,9 +20,6 @@ struct frame {
     bool operator==(const frame&) const = default;
 };
 
-// What a colour number looks like with the current palette.
-rgb rgb_of(int colour);
-
 // Draws the current state into `picture`, whose memory is used again.
 void render(frame& picture);
 

@@ -7,15 +7,6 @@ namespace {
 
 constexpr int graphics_height = 350;
 
-// A part of a picture, as a picture.
-display::frame cut(const display::frame& whole, screen_point corner, int width, int height) {
-    display::frame part = {width, height};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            part.pixels.push_back(whole.at(corner.x + x, corner.y + y));
-    return part;
-}
-
 struct folder_with_samples : scratch_folder {
     folder_with_samples() {
         add_sample("ke.net");

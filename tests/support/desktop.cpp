@@ -170,8 +170,6 @@ display::frame desktop::picture() const { return sample(graphics_height_); }
 
 std::string desktop::text() const { return read_text_screen(sample(text_screen_height)); }
 
-void desktop::save_screenshot(const std::filesystem::path& path) const { save_png(capture(), path); }
-
 bool desktop::shows_label(std::string_view text_in_graphics) const {
     return eventually([&] { return find_text(picture(), text_in_graphics).has_value(); });
 }

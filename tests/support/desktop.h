@@ -5,7 +5,6 @@
 #include "tests/support/child_process.h"
 #include "tests/support/screen_reader.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,8 +37,6 @@ public:
     display::frame picture() const;
     // The window's picture read as a text screen (see read_text_screen).
     std::string text() const;
-    // Saves the window as it is.
-    void save_screenshot(const std::filesystem::path& path) const;
 
     // These wait, and tell whether it came to pass.
     bool shows_label(std::string_view text_in_graphics) const;

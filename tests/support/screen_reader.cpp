@@ -117,6 +117,14 @@ display::frame current_frame() {
     return picture;
 }
 
+display::frame cut(const display::frame& whole, screen_point corner, int width, int height) {
+    display::frame part = {width, height};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            part.pixels.push_back(whole.at(corner.x + x, corner.y + y));
+    return part;
+}
+
 std::optional<screen_point> find_text(const display::frame& picture, std::string_view text) {
     const std::string characters = cp437(text);
     for (int y = 0; y + cell_size <= picture.height; ++y)

@@ -24,6 +24,9 @@ std::vector<std::uint8_t> screen_pixels();
 // What the monitor shows now.
 display::frame current_frame();
 
+// A part of a picture, as a picture.
+display::frame cut(const display::frame& whole, screen_point corner, int width, int height);
+
 // Where a text in the 8 x 8 font stands in a picture, in any one colour: its top-left corner.
 std::optional<screen_point> find_text(const display::frame& picture, std::string_view text);
 
