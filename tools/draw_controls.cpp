@@ -14,12 +14,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const std::filesystem::path path = argv[1];
-    scripted_pc pc({.has_mouse = false});
+    scripted_pc machine({.has_mouse = false});
     ui_init({.mode = bgi::graph_mode::rows_350, .max_windows = 4, .max_items = 30, .allocate = true});
     ui_fill_rect({0, 0, bgi::getmaxx(), bgi::getmaxy()}, colour::cyan);
 
     const showcase controls(19, 14);
-    pc.press(key::alt('d')).type("xb").then([&path] { save_png(current_frame(), path); }).press(key::escape);
-    while (!pc.finished())
+    machine.press(key::alt('d'))
+        .type("xb")
+        .then([&path] { save_png(current_frame(), path); })
+        .press(key::escape);
+    while (!machine.finished())
         ui_window_event(*controls.window);
 }

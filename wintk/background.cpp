@@ -32,7 +32,7 @@ void ui_background_restore(int x, int y, ui_image* background) {
 }
 
 bool ui_background_movable(const ui_image* background) {
-    return background != nullptr && background->storage != ui_storage::heap;
+    return background && background->storage != ui_storage::heap;
 }
 
 bool ui_background_move(int old_x, int old_y, int new_x, int new_y, ui_image& background) {
@@ -43,6 +43,6 @@ bool ui_background_move(int old_x, int old_y, int new_x, int new_y, ui_image& ba
 }
 
 void ui_background_discard(ui_image* background) {
-    if (background != nullptr && !ui_tempfile_release(background))
+    if (background && !ui_tempfile_release(background))
         ui_image_free(background);
 }

@@ -96,7 +96,7 @@ ui_item* ui_add_button(ui_window& window, ui_button_style style, int x, int y, i
             ui_prepare_hotkey(*entry.text);
         area.x2 += ui_button_width(entry.text_or_empty(), min_width);
         area.y2 += ui_button_height(min_height);
-    } else if (shows_image(style) && entry.image != nullptr) {
+    } else if (shows_image(style) && entry.image) {
         area.x2 += std::max(entry.image->last_x + image_margin, min_width);
         area.y2 += std::max(entry.image->last_y + image_margin, min_height);
     } else {
@@ -141,7 +141,7 @@ void ui_button_draw_focus(ui_item& item) {
         return;
     }
     const ui_mouse_hidden guard;
-    if (!toggles(item.style) || item.focus != nullptr)
+    if (!toggles(item.style) || item.focus)
         draw_outline(item);
     if (toggles(item.style) && enabled)
         draw_toggle_state(item);

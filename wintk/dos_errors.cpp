@@ -44,8 +44,8 @@ std::string critical_error_text(std::uint8_t code) {
 void ui_dos_error_box(int error, const char* file_name) {
     if (error == 0)
         return;
-    ui_texts lines = {cp437(dos_error_text(error)) + (file_name != nullptr ? ':' : '!')};
-    if (file_name != nullptr)
+    ui_texts lines = {cp437(dos_error_text(error)) + (file_name ? ':' : '!')};
+    if (file_name)
         lines.push_back(cp437(file_name));
     ui_message_box(ui_bomb_icon(), "DOS-Fehler", lines, {"OK"});
 }

@@ -23,7 +23,7 @@ void ui_outline(const ui_rect& area) { bgi::rectangle(area.x1, area.y1, area.x2,
 
 void ui_outline_with_gap(const ui_rect& area, int inset, const char* caption) {
     const ui_rect frame = area.inset(inset);
-    if (caption == nullptr) {
+    if (!caption) {
         ui_outline(frame);
         return;
     }

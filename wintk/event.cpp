@@ -13,9 +13,7 @@
 
 namespace {
 
-int hand_key_to(ui_item& item, int key_code) {
-    return item.key != nullptr ? item.key(item, key_code) : key_code;
-}
+int hand_key_to(ui_item& item, int key_code) { return item.key ? item.key(item, key_code) : key_code; }
 
 bool has_hotkey(std::span<const ui_entry> entries, int key_code) {
     return std::any_of(entries.begin(), entries.end(), [key_code](const ui_entry& entry) {
@@ -40,11 +38,11 @@ bool answers_to(const ui_item& item, int key_code) {
 int take_key(ui_window& window) {
     ui_last_key = ui_get_key();
     ui_item* bar = window.menu_bar;
-    if (bar != nullptr && has_hotkey(ui_menu_of(*bar).entries, ui_last_key)) {
+    if (bar && has_hotkey(ui_menu_of(*bar).entries, ui_last_key)) {
         ui_focus_item(*bar);
         return hand_key_to(*bar, ui_last_key);
     }
-    if (window.current == nullptr || window.current == bar)
+    if (!window.current || window.current == bar)
         return ui_last_key;
     return hand_key_to(*window.current, ui_last_key);
 }
@@ -53,7 +51,7 @@ int take_mouse(ui_window& window) {
     ui_last_key = ui_no_key;
     const ui_mouse_reading mouse = ui_mouse_read();
     ui_item* item = window.current;
-    if (ui_item_pressed(item, mouse) && item->mouse != nullptr)
+    if (ui_item_pressed(item, mouse) && item->mouse)
         return item->mouse(*item);
     return mouse.down ? UI_EV_MOUSE : UI_EV_NONE;
 }

@@ -101,7 +101,7 @@ std::string ui_tempfile_name(int number) {
 
 ui_image* ui_store_to_tempfile(const ui_rect& area) {
     auto* header = area.empty() ? nullptr : static_cast<ui_image*>(dos::alloc(sizeof(ui_image)));
-    if (header == nullptr)
+    if (!header)
         return nullptr;
     header->planes = display::plane_count;
     header->last_x = static_cast<std::int16_t>(area.x2 - area.x1);

@@ -23,9 +23,9 @@ bool keeps_focus(const ui_item* item) {
 void ui_focus_item(ui_item& item) {
     ui_window& window = *item.window;
     ui_item* old = std::exchange(window.current, &item);
-    if (old != nullptr)
+    if (old)
         ui_item_draw_focus(*old);
-    if (item.focus != nullptr) {
+    if (item.focus) {
         window.focus_back = nullptr;
         item.focus(item);
     } else if (old != &item) {
@@ -34,7 +34,7 @@ void ui_focus_item(ui_item& item) {
 }
 
 void ui_focus_give_back(ui_window& window) {
-    if (window.focus_back == nullptr)
+    if (!window.focus_back)
         return;
     const ui_mouse_hidden guard;
     window.current = std::exchange(window.focus_back, nullptr);
@@ -46,7 +46,7 @@ void ui_focus_step(ui_window& window, ui_direction direction) {
     if (count <= 1)
         return;
     const int before_start = direction == ui_direction::forwards ? count - 1 : 0;
-    int index = window.current != nullptr ? window.current->index : before_start;
+    int index = window.current ? window.current->index : before_start;
     for (int tried = 0; tried < count; ++tried) {
         index = ui_neighbour(index, direction, count);
         ui_item& item = *ui_window_items(window)[index];

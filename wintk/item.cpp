@@ -8,9 +8,9 @@ ui_item* ui_item_create(ui_window& window, const ui_rect& area) {
         return nullptr;
     }
     ui_item** entry = ui_item_slot_alloc();
-    if (entry == nullptr)
+    if (!entry)
         return nullptr;
-    if (window.first_entry == nullptr)
+    if (!window.first_entry)
         window.first_entry = entry;
     **entry = {.x1 = area.x1,
                .y1 = area.y1,
@@ -25,7 +25,7 @@ ui_item* ui_item_create(ui_window& window, const ui_rect& area) {
 ui_item* ui_add_item(ui_window& window, const ui_rect& area, const ui_control& control, int style,
                      void* descriptor) {
     ui_item* item = ui_item_create(window, area);
-    if (item == nullptr)
+    if (!item)
         return nullptr;
     item->kind = control.kind;
     item->style = style;
@@ -38,12 +38,12 @@ ui_item* ui_add_item(ui_window& window, const ui_rect& area, const ui_control& c
 }
 
 void ui_item_draw(ui_item& item) {
-    if (item.draw != nullptr)
+    if (item.draw)
         item.draw(item);
 }
 
 void ui_item_draw_focus(ui_item& item) {
-    if (item.focus != nullptr)
+    if (item.focus)
         item.focus(item);
 }
 
@@ -54,7 +54,7 @@ ui_rect ui_item_area(const ui_item& item) {
 bool ui_item_is_current(const ui_item& item) { return item.window->current == &item; }
 
 bool ui_mouse_over_item(const ui_item* item, const ui_mouse_reading& mouse) {
-    return item != nullptr && mouse.over(ui_item_area(*item));
+    return item && mouse.over(ui_item_area(*item));
 }
 
 bool ui_item_pressed(const ui_item* item, const ui_mouse_reading& mouse) {

@@ -25,7 +25,7 @@ int entry_count(const ui_list& list) { return static_cast<int>(list.entries.size
 
 bool can_be_chosen(const ui_list& list, int index) {
     const ui_entry* entry = ui_list_entry(list, index);
-    return entry != nullptr && entry->enabled();
+    return entry && entry->enabled();
 }
 
 // The nearest entry beyond `start` that can be chosen, or ui_no_entry.
@@ -51,7 +51,7 @@ int height_of_entries(const ui_list& list, int type, int count) {
 }
 
 int automatic_width(const ui_list& list, int type) {
-    int width = list.title != nullptr ? ui_text_width(list.title) + 18 : 0;
+    int width = list.title ? ui_text_width(list.title) + 18 : 0;
     for (const ui_entry& entry : list.entries)
         if (entry.text)
             width = std::max(width, bgi::textwidth(*entry.text) + 2 * list.left_margin);
@@ -125,7 +125,7 @@ void draw_marks(const ui_item& item, int index) {
     } else {
         if (entry.toggled())
             ui_out_text(ui_item_area(item).x1 + 4, area.y1 + 4, check_mark, ink_of(entry));
-        if (entry.sub_list != nullptr)
+        if (entry.sub_list)
             ui_out_text(area.x2, area.y1 + 4, sub_list_arrow, ink_of(entry));
     }
 }
@@ -155,13 +155,13 @@ void draw_border(const ui_item& item) {
     ui_fill_rect(area.inset(1), colour::white);
     ui_solid_pen(colour::black);
     ui_outline_with_gap(area, 0, title);
-    if (title != nullptr)
+    if (title)
         ui_out_text(area.x1 + 13, area.y1 - 4, title, colour::black);
 }
 
 void draw_selection(const ui_item& item, int index, bool selected) {
     const ui_entry* entry = ui_list_entry(ui_list_of(item), index);
-    if (entry == nullptr)
+    if (!entry)
         return;
     const ui_mouse_hidden guard;
     const ui_rect bar = entry_bar(item, index);
@@ -286,7 +286,7 @@ void ui_list_select(ui_item& item, int index) {
 
 void ui_list_toggle_check(ui_item& item, int index) {
     ui_entry* entry = ui_list_entry(ui_list_of(item), index);
-    if (item.style != UI_LIST_CHECK || entry == nullptr)
+    if (item.style != UI_LIST_CHECK || !entry)
         return;
     entry->flags ^= UI_ENTRY_TOGGLED;
     const ui_mouse_hidden guard;

@@ -33,14 +33,14 @@ int width_of_cells(std::span<const ui_entry> entries) {
 } // namespace
 
 ui_item* ui_add_menu_bar(ui_window& window, ui_menu& menu) {
-    if (window.menu_bar != nullptr)
+    if (window.menu_bar)
         return nullptr;
     for (ui_entry& entry : menu.entries)
         if (entry.text)
             ui_prepare_hotkey(*entry.text);
 
     const int x = ui_border_x(window);
-    const int y = ui_border_y(window) + (window.title != nullptr ? ui_title_height : 0);
+    const int y = ui_border_y(window) + (window.title ? ui_title_height : 0);
     const ui_rect area = {x, y, window.width - x, y + ui_menu_bar_height - 1};
     menu.dragging = false;
     window.menu_bar = ui_add_item(window, area, menu_bar_control, only_style, &menu);
@@ -82,8 +82,8 @@ void ui_menu_record_path(const ui_item& bar) {
     menu.chosen_entry[0] = &menu.entries[menu.chosen];
     for (int level = 1; level <= UI_MENU_MAX_DEPTH; ++level) {
         const ui_list* list = menu.chosen_entry[level - 1]->sub_list;
-        ui_entry* entry = list != nullptr ? ui_list_entry(*list, list->selected) : nullptr;
-        if (entry == nullptr)
+        ui_entry* entry = list ? ui_list_entry(*list, list->selected) : nullptr;
+        if (!entry)
             return;
         menu.chosen_index[level - 1] = static_cast<std::uint8_t>(list->selected);
         menu.chosen_entry[level] = entry;

@@ -29,7 +29,7 @@ box_layout lay_out(const ui_image* icon, const ui_texts& lines, const ui_texts& 
     int widest = 0;
     for (const std::string& line : lines)
         widest = std::max(widest, ui_text_width(line));
-    const int icon_width = icon != nullptr ? icon->last_x : width_of_no_icon;
+    const int icon_width = icon ? icon->last_x : width_of_no_icon;
     return {icon_width, std::max(width_per_button * static_cast<int>(buttons.size()), icon_width + widest),
             line_height * (static_cast<int>(lines.size()) - 1)};
 }
@@ -46,7 +46,7 @@ bool add_buttons(ui_window& box, const box_layout& layout, std::span<ui_entry> e
 
 void draw_content(const ui_window& box, const box_layout& layout, ui_image* icon, const ui_texts& lines) {
     const ui_mouse_hidden guard;
-    if (icon != nullptr)
+    if (icon)
         ui_image_put(box.x + 30, box.y + layout.extra_height / 2 + 49 - icon->last_y / 2, icon,
                      bgi::put_op::copy);
     int y = 46;
@@ -80,7 +80,7 @@ int ui_message_box(ui_image* icon, const char* title, const ui_texts& lines, con
     int pressed = 0;
     ui_window* box = ui_window_create(layout.content_width + 81, layout.extra_height + 117, UI_FRAME_RAISED,
                                       colour::white, title);
-    if (box != nullptr && add_buttons(*box, layout, entries)) {
+    if (box && add_buttons(*box, layout, entries)) {
         ui_window_open(*box, (bgi::getmaxx() - box->width) / 2, (bgi::getmaxy() - box->height) / 2,
                        ui_window_items(*box).front(), /*save_background=*/true, /*activate=*/true);
         draw_content(*box, layout, icon, lines);

@@ -14,10 +14,10 @@ namespace {
 // A pull-down menu of the right size that is not yet on the screen.
 std::optional<ui_pulldown> create(ui_list& list, int parent_entry) {
     ui_window* window = ui_window_create(0, 0, UI_FRAME_SINGLE, colour::white, "");
-    if (window == nullptr)
+    if (!window)
         return std::nullopt;
     ui_item* item = ui_add_list(*window, UI_LIST_MENU, 0, 0, ui_automatic, ui_automatic, list);
-    if (item == nullptr) {
+    if (!item) {
         ui_window_destroy(window);
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ struct level_run {
 // The selected entry, if it is enabled.
 const ui_entry* candidate(const level_run& run) {
     const ui_entry* entry = ui_list_entry(run.list(), run.list().selected);
-    return entry != nullptr && entry->enabled() ? entry : nullptr;
+    return entry && entry->enabled() ? entry : nullptr;
 }
 
 int choose_candidate(const level_run& run) { return candidate(run) != nullptr ? UI_EV_COMMAND : UI_EV_NONE; }
@@ -86,8 +86,7 @@ int meaning_of(const level_run& run, int event) {
 
 void close_child_of_other_entry(const level_run& run) {
     const int selected = run.list().selected;
-    if (run.child() != nullptr && run.child()->parent_entry != selected &&
-        (selected != ui_no_entry || run.pressed()))
+    if (run.child() && run.child()->parent_entry != selected && (selected != ui_no_entry || run.pressed()))
         ui_pulldowns_close(run.open, run.level + 1);
 }
 
@@ -96,7 +95,7 @@ ui_list* wanted_child(const level_run& run, int code) {
     const ui_entry* entry = candidate(run);
     const bool on_arrow = code == UI_EV_NONE && run.menu().dragging && run.pointed_at() &&
                           run.mouse.x > ui_item_area(run.item()).x2 - run.list().left_margin;
-    return entry != nullptr && (code == UI_EV_COMMAND || on_arrow) ? entry->sub_list : nullptr;
+    return entry && (code == UI_EV_COMMAND || on_arrow) ? entry->sub_list : nullptr;
 }
 
 // The child goes beside its entry, on the side and at the height where the bar's window has room.
@@ -142,10 +141,10 @@ std::optional<int> take_event(level_run& run) {
     run.mouse = ui_mouse_read();
     const int code = meaning_of(run, event);
     close_child_of_other_entry(run);
-    if (ui_list* wanted = wanted_child(run, code); wanted != nullptr && run.child() == nullptr)
+    if (ui_list* wanted = wanted_child(run, code); wanted && !run.child())
         if (!open_child(run, *wanted))
             return std::nullopt;
-    if (run.child() != nullptr && (code == UI_EV_COMMAND || code == UI_EV_MOUSE))
+    if (run.child() && (code == UI_EV_COMMAND || code == UI_EV_MOUSE))
         return enter_child(run);
     return code;
 }

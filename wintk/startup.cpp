@@ -64,7 +64,7 @@ void ui_shutdown(bool free_tables) {
 
 void* ui_alloc(std::size_t bytes) {
     void* memory = dos::alloc(bytes);
-    if (memory == nullptr)
+    if (!memory)
         ui_error("Zu wenig Speicher.");
     return memory;
 }

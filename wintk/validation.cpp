@@ -102,7 +102,7 @@ bool ui_field_validate(const ui_item& item) {
     if (item.kind != ui_item_kind::field)
         return false;
     const char* complaint = complaint_about(ui_field_of(item), item.style);
-    if (complaint != nullptr)
+    if (complaint)
         ui_error(cp437(complaint));
     return complaint == nullptr;
 }

@@ -62,7 +62,7 @@ void exchange_with_screen(const stored_block& block) {
 
 ui_image* ui_store_to_vram(const ui_rect& area) {
     auto* header = static_cast<ui_image*>(dos::alloc(sizeof(ui_image)));
-    if (header == nullptr)
+    if (!header)
         return nullptr;
     *header = {display::plane_count, ui_storage::vram, static_cast<std::int16_t>(area.x2 - area.x1 + 1),
                static_cast<std::int16_t>(area.y2 - area.y1 + 1)};

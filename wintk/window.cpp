@@ -12,7 +12,7 @@ namespace {
 
 constexpr int title_colour_inactive = ui_checkerboard(colour::dark_grey, colour::light_grey);
 
-bool is_given(const char* text) { return text != nullptr && *text != '\0'; }
+bool is_given(const char* text) { return text && *text != '\0'; }
 
 ui_rect inside_frame(const ui_window& window) { return ui_window_area(window).inset(ui_border_x(window)); }
 
@@ -27,7 +27,7 @@ ui_rect client_area(const ui_window& window) {
     ui_rect client = inside_frame(window);
     if (is_given(window.title))
         client.y1 += ui_title_height;
-    if (window.menu_bar != nullptr)
+    if (window.menu_bar)
         client.y1 += ui_menu_bar_height;
     return client;
 }
@@ -39,7 +39,7 @@ void draw_bars(ui_window& window) {
         ui_solid_pen(colour::black);
         bgi::line(bar.x1, bar.y2 + 1, bar.x2, bar.y2 + 1);
     }
-    if (window.menu_bar != nullptr)
+    if (window.menu_bar)
         ui_item_draw(*window.menu_bar);
 }
 
@@ -59,7 +59,7 @@ void draw_frame(const ui_window& window) {
 
 ui_window* ui_window_create(int width, int height, ui_frame frame, int colour, const char* title) {
     ui_window* window = ui_window_slot_alloc();
-    if (window != nullptr)
+    if (window)
         *window = {.x = -1,
                    .y = -1,
                    .width = width,
@@ -74,7 +74,7 @@ void ui_window_open(ui_window& window, int x, int y, ui_item* default_item, bool
                     bool activate) {
     window.x = x;
     window.y = y;
-    if (default_item != nullptr)
+    if (default_item)
         window.current = default_item;
     window.activate = activate;
 
@@ -83,7 +83,7 @@ void ui_window_open(ui_window& window, int x, int y, ui_item* default_item, bool
     // no window is active meanwhile.
     if (activate) {
         window.previous_active = std::exchange(ui_active_window, nullptr);
-        if (window.previous_active != nullptr)
+        if (window.previous_active)
             ui_draw_title_inactive(*window.previous_active);
     }
     if (save_background)
@@ -106,7 +106,7 @@ void ui_window_draw(ui_window& window) {
 }
 
 void ui_window_close(ui_window& window) {
-    if (window.background != nullptr) {
+    if (window.background) {
         const ui_mouse_hidden guard;
         ui_background_restore(window.x, window.y, std::exchange(window.background, nullptr));
     }
@@ -115,7 +115,7 @@ void ui_window_close(ui_window& window) {
 }
 
 void ui_window_destroy(ui_window* window) {
-    if (window == nullptr)
+    if (!window)
         return;
     for (int i = 0; i < window->item_count; ++i)
         ui_item_slot_free();
@@ -138,7 +138,7 @@ void ui_draw_title_inactive(const ui_window& window) { ui_draw_title(window, fal
 void ui_refresh_title(const ui_window& window) { ui_draw_title(window, &window == ui_active_window); }
 
 void ui_set_active_window(ui_window* window) {
-    if (window != nullptr)
+    if (window)
         ui_draw_title(*window, true);
     ui_active_window = window;
 }

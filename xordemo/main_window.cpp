@@ -10,6 +10,8 @@
 #include "xordemo/network.h"
 #include "xordemo/title.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr std::size_t max_value_length = 12;
@@ -104,5 +106,5 @@ int xor_main() {
     open(*demo.window);
     run(demo);
     xor_cleanup();
-    return 0;
+    return EXIT_SUCCESS;
 }

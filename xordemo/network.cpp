@@ -8,6 +8,7 @@
 #include "wintk/startup.h"
 #include "xordemo/title.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -37,14 +38,14 @@ std::int16_t xor_output_count = 0;
 [[noreturn]] void fail(const char* message,
                        const char* consequence = "Die Initialisierung wird abgebrochen!") {
     ui_error(xor_title, cp437("────────"), message, consequence);
-    dos::exit(1);
+    dos::exit(EXIT_FAILURE);
 }
 
 // A count of 0 fails too.
 template <typename T>
 T* allocate(std::size_t count, const char* complaint) {
     void* memory = ui_alloc(count * sizeof(T));
-    if (memory == nullptr)
+    if (!memory)
         fail(complaint);
     return static_cast<T*>(memory);
 }

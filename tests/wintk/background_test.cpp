@@ -91,7 +91,7 @@ TEST_F(backgrounds, a_dragged_window_keeps_its_pixels_and_stays_on_the_screen) {
 
 TEST_F(backgrounds, a_window_stays_put_after_a_click_or_if_it_cannot_be_carried) {
     ui_window& clicked = open(16, 40);
-    pc.move_to(50, 50).button_down().pause(100).move_to(90, 52).button_up().pause(400);
+    machine.move_to(50, 50).button_down().pause(100).move_to(90, 52).button_up().pause(400);
     events(clicked);
     EXPECT_EQ(clicked.x, 16);
     EXPECT_EQ(dragged(open(600, 40), -80, 10), (screen_point{600, 40}));

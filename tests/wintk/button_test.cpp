@@ -50,7 +50,7 @@ TEST_F(buttons, the_face_moves_while_it_is_held_and_a_release_on_it_counts) {
     const auto before = screen_pixels();
     const screen_point text = *place_of("OK");
     point_at(controls.item(&controls.text_button));
-    pc.button_down()
+    machine.button_down()
         .then([&] {
             EXPECT_EQ(place_of("OK"), (screen_point{text.x + 1, text.y + 1}));
         })
@@ -58,7 +58,7 @@ TEST_F(buttons, the_face_moves_while_it_is_held_and_a_release_on_it_counts) {
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND));
     EXPECT_TRUE(screen_is(before));
 
-    pc.button_down().move_to(0, 0).button_up();
+    machine.button_down().move_to(0, 0).button_up();
     EXPECT_THAT(events(window), IsEmpty());
     EXPECT_TRUE(screen_is(before));
 }
@@ -70,13 +70,13 @@ TEST_F(buttons, toggles_switch_by_click_enter_and_hotkey) {
     EXPECT_TRUE(controls.toggle_image_button.toggled());
     EXPECT_EQ(top_left_corner(toggle).back(), "00FFF");
 
-    const pc::milliseconds start = pc.uptime();
+    const pc::milliseconds start = machine.uptime();
     EXPECT_EQ(ui_button_key(*window.current, key::enter), UI_EV_COMMAND);
-    EXPECT_EQ((pc.uptime() - start).count(), 225);
+    EXPECT_EQ((machine.uptime() - start).count(), 225);
     EXPECT_FALSE(controls.toggle_image_button.toggled());
     EXPECT_EQ(top_left_corner(toggle).back(), "00FF7");
 
-    pc.press(key::alt('g')).press('g');
+    machine.press(key::alt('g')).press('g');
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND, 'g'));
     EXPECT_EQ(window.current, &controls.item(&controls.toggle_button));
     EXPECT_FALSE(controls.toggle_button.toggled());
@@ -84,7 +84,7 @@ TEST_F(buttons, toggles_switch_by_click_enter_and_hotkey) {
 
 TEST_F(buttons, a_disabled_one_does_nothing_and_is_off) {
     click(controls.item(&controls.disabled_button));
-    pc.press(key::alt('w'));
+    machine.press(key::alt('w'));
     EXPECT_THAT(events(window), IsEmpty());
 
     controls.toggle_button.flags = UI_ENTRY_TOGGLED;
@@ -95,7 +95,7 @@ TEST_F(buttons, a_disabled_one_does_nothing_and_is_off) {
 TEST_F(buttons, an_umlaut_can_be_the_hotkey) {
     ui_entry entry = {cp437("&Über"), UI_ENTRY_ENABLED};
     const ui_item* button = ui_add_button(window, UI_BUTTON_TEXT, 20, 60, 0, 0, entry);
-    pc.press(0x11A);
+    machine.press(0x11A);
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND));
     EXPECT_EQ(window.current, button);
 }
@@ -103,7 +103,7 @@ TEST_F(buttons, an_umlaut_can_be_the_hotkey) {
 TEST_F(buttons, losing_the_focus_puts_a_checkerboard_back) {
     window.colour = ui_checkerboard(colour::cyan, colour::white);
     ui_window_draw(window);
-    pc.press(key::tab);
+    machine.press(key::tab);
     events(window);
     EXPECT_EQ(top_left_corner(controls.item(&controls.text_button)).front(), "3F3F3");
 }

@@ -29,10 +29,10 @@ protected:
             field.buffer = value;
             EXPECT_TRUE(ui_field_validate(item)) << value;
         }
-        pc.then([complaint] { EXPECT_TRUE(screen_shows(complaint)); });
+        machine.then([complaint] { EXPECT_TRUE(screen_shows(complaint)); });
         for (const std::string& value : bad) {
             field.buffer = value;
-            pc.press(key::enter);
+            machine.press(key::enter);
             EXPECT_FALSE(ui_field_validate(item)) << value;
         }
     }
@@ -54,7 +54,7 @@ TEST_F(fields, each_type_has_its_width_and_its_characters) {
         field.decimals = decimals;
         const ui_item& item = open(type, "99");
         EXPECT_EQ(item.x2 - item.x1, 8 * (width + 6) + 27) << type;
-        pc.type("1ö-2─,E+3 ");
+        machine.type("1ö-2─,E+3 ");
         events(*window);
         EXPECT_EQ(utf8(field.buffer), value);
         EXPECT_EQ(place_of(value.substr(0, 1)), (screen_point{82, 24}));
@@ -66,7 +66,7 @@ TEST_F(fields, a_number_is_highlighted_with_the_focus_and_right_aligned_without)
     EXPECT_EQ(field.buffer, "1.5");
     EXPECT_THAT(colours_in({68, 23, 107, 23}),
                 ElementsAre("00" + std::string(11, 'F') + std::string(25, '0') + "FF"));
-    pc.press(key::tab);
+    machine.press(key::tab);
     events(*window);
     EXPECT_EQ(field.buffer, "   1.5");
     EXPECT_THAT(colours_in({68, 23, 107, 23}), ElementsAre("0" + std::string(39, 'F')));
@@ -75,7 +75,7 @@ TEST_F(fields, a_number_is_highlighted_with_the_focus_and_right_aligned_without)
 
 TEST_F(fields, an_editing_key_first_keeps_the_value) {
     open(UI_FIELD_UNSIGNED, "1.5");
-    pc.press(key::home).press(key::insert).type("2").press(key::up);
+    machine.press(key::home).press(key::insert).type("2").press(key::up);
     EXPECT_THAT(events(*window), ElementsAre(key::home, key::insert, '2', key::up));
     EXPECT_EQ(field.buffer, "21.5");
     EXPECT_THAT(colours_in({70, 23, 120, 23}), ElementsAre(std::string(51, 'F')));
@@ -85,13 +85,13 @@ TEST_F(fields, enter_reports_and_may_move_on_and_hotkey_or_click_come_back) {
     ui_item& item = open(UI_FIELD_TEXT, "ab");
     for (const bool auto_next : {false, true}) {
         field.auto_next = auto_next;
-        pc.press(key::enter);
+        machine.press(key::enter);
         EXPECT_THAT(events(*window), ElementsAre(UI_EV_COMMAND));
         EXPECT_EQ(ui_item_is_current(item), !auto_next);
     }
-    pc.press(key::alt('w')).type("x").press(key::tab);
+    machine.press(key::alt('w')).type("x").press(key::tab);
     click(item);
-    pc.press(key::end).type("y");
+    machine.press(key::end).type("y");
     EXPECT_THAT(events(*window), ElementsAre('x', key::end, 'y'));
     EXPECT_EQ(field.buffer, "xy");
 }

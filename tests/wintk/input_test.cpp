@@ -8,7 +8,7 @@ TEST_F(toolkit_input, bios_words_become_key_codes) {
     const std::pair<std::uint16_t, int> cases[] = {
         {0x1E61, 'a'}, {0x4800, key::up}, {0x48E0, key::up}, {0x00E0, 0xE0}, {0x2794, cp437(U'ö')}};
     for (const auto& [word, code] : cases) {
-        pc.press_word(word);
+        machine.press_word(word);
         EXPECT_EQ(ui_get_key(), code);
     }
 }
@@ -23,7 +23,7 @@ TEST_F(toolkit_input, only_the_last_key_pushed_back_is_read) {
 
 TEST_F(toolkit_input, echo_leaves_out_extended_keys) {
     bgi::restorecrtmode();
-    pc.press('a').press(key::up);
+    machine.press('a').press(key::up);
     EXPECT_EQ(ui_get_key_echo(), 'a');
     EXPECT_EQ(ui_get_key_echo(), key::up);
     EXPECT_EQ(text_row(1), "a");
@@ -52,7 +52,7 @@ TEST_F(toolkit_input, hiding_the_cursor_nests) {
 }
 
 TEST_F(toolkit_input, the_mouse_is_read_only_if_a_driver_was_found) {
-    pc.move_to(30, 40).button_down(pc::mouse_state::right_button);
+    machine.move_to(30, 40).button_down(pc::mouse_state::right_button);
     while (ui_mouse_buttons() == 0) {
     }
     EXPECT_EQ(std::tuple(ui_mouse_x(), ui_mouse_y(), ui_mouse_buttons()), std::tuple(30, 40, 2));

@@ -11,7 +11,7 @@ protected:
 
     std::vector<int> click_entry(const ui_list& list, int index) {
         const ui_item& item = controls.item(&list);
-        pc.click(ui_item_area(item).x1 + 50, ui_list_entry_y(item, index) + 2);
+        machine.click(ui_item_area(item).x1 + 50, ui_list_entry_y(item, index) + 2);
         return events(window);
     }
 
@@ -56,7 +56,7 @@ TEST_F(lists, clicks_and_arrows_reach_only_enabled_entries) {
     EXPECT_THAT(click_entry(list, 2), IsEmpty());
     EXPECT_THAT(click_entry(list, 3), IsEmpty());
     EXPECT_EQ(list.selected, 0);
-    pc.press(key::up).press(key::down).press(key::down).press(key::down).press(key::enter);
+    machine.press(key::up).press(key::down).press(key::down).press(key::down).press(key::enter);
     EXPECT_THAT(events(window), ElementsAre(key::up, key::down, UI_EV_COMMAND));
     EXPECT_EQ(list.selected, 4);
     expect_fresh_look(list);
@@ -68,13 +68,13 @@ TEST_F(lists, a_hotkey_needs_alt_and_fetches_the_focus) {
         return display::pixel(ui_item_area(radio).x1 + 1, ui_item_area(radio).y2 - 9);
     };
     EXPECT_EQ(focus_frame(), colour::white);
-    pc.press(key::alt('z')).press('r').press(key::space);
+    machine.press(key::alt('z')).press('r').press(key::space);
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND, 'r', UI_EV_COMMAND));
     EXPECT_EQ(controls.radio_list.selected, 3);
     EXPECT_EQ(focus_frame(), colour::black);
     expect_fresh_look(controls.radio_list);
 
-    pc.press(key::alt('k'));
+    machine.press(key::alt('k'));
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND));
     EXPECT_EQ(controls.marked_list.selected, 0);
     EXPECT_EQ(focus_frame(), colour::white);
@@ -83,7 +83,7 @@ TEST_F(lists, a_hotkey_needs_alt_and_fetches_the_focus) {
 TEST_F(lists, check_boxes_flip_by_click_space_and_hotkey) {
     EXPECT_THAT(click_entry(controls.check_list, 4), ElementsAre(UI_EV_COMMAND));
     EXPECT_THAT(click_entry(controls.check_list, 1), IsEmpty());
-    pc.press(key::up).press(key::space).press(key::alt('a'));
+    machine.press(key::up).press(key::space).press(key::alt('a'));
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND, UI_EV_COMMAND));
     std::string ticks;
     for (const ui_entry& entry : controls.check_entries)

@@ -30,16 +30,16 @@ protected:
 
     scripted_pc& press(std::initializer_list<int> keys) {
         for (const int key_code : keys)
-            pc.press(key_code);
-        return pc;
+            machine.press(key_code);
+        return machine;
     }
 
     void expect_levels(int count) {
-        pc.then([count] { EXPECT_EQ(ui_window_count, 1 + count); });
+        machine.then([count] { EXPECT_EQ(ui_window_count, 1 + count); });
     }
 
     void expect_level_at(int level, const ui_rect& area) {
-        pc.then([level, area] { EXPECT_EQ(ui_window_area(ui_windows[level]), area); });
+        machine.then([level, area] { EXPECT_EQ(ui_window_area(ui_windows[level]), area); });
     }
 
     // Rows of the bar, of entries under "Datei", and of "Bild" under "Export".
@@ -63,14 +63,14 @@ TEST_F(menus, the_bar_packs_its_entries_against_both_ends) {
 }
 
 TEST_F(menus, an_entry_without_a_list_is_chosen_on_the_bar) {
-    pc.press(key::alt('s'));
+    machine.press(key::alt('s'));
     EXPECT_EQ(choice(), "Start");
-    pc.click(150, bar_y);
+    machine.click(150, bar_y);
     EXPECT_EQ(choice(), "Start");
-    pc.button_down().move_to(400, bar_y).button_up();
+    machine.button_down().move_to(400, bar_y).button_up();
     EXPECT_EQ(choice(), "no entry");
-    pc.press(key::alt('u')).click(100, bar_y).click(400, bar_y);
-    pc.move_to(150, bar_y).button_down().move_to(150, 0).button_up();
+    machine.press(key::alt('u')).click(100, bar_y).click(400, bar_y);
+    machine.move_to(150, bar_y).button_down().move_to(150, 0).button_up();
     EXPECT_THAT(events(window), IsEmpty());
 }
 
@@ -94,7 +94,7 @@ TEST_F(menus, lists_open_where_there_is_room) {
     press({key::alt('h'), 't'});
     expect_level_at(1, {500, 46, 609, 80});
     expect_level_at(2, {398, 48, 499, 82});
-    pc.press(key::escape);
+    machine.press(key::escape);
     EXPECT_THAT(events(window), IsEmpty());
     EXPECT_EQ(menu.chosen, ui_no_entry);
     EXPECT_EQ(controls.help_menu.selected, ui_no_entry);
@@ -106,16 +106,16 @@ TEST_F(menus, escape_works_after_the_open_entrys_own_hotkey) {
 }
 
 TEST_F(menus, escape_during_a_drag_does_not_press_what_lies_under_the_mouse) {
-    pc.move_to(40, bar_y).button_down();
+    machine.move_to(40, bar_y).button_down();
     point_at(controls.item(&controls.text_button));
-    pc.press(key::escape).button_up();
+    machine.press(key::escape).button_up();
     EXPECT_THAT(events(window), IsEmpty());
 }
 
 TEST_F(menus, a_level_that_covered_its_grandparent_leaves_no_stale_bar) {
     controls.topic_entries[0].sub_list = &controls.picture_menu;
     press({key::alt('h'), 't', 'm'}).move_to(440, 72).button_down();
-    pc.then([] { EXPECT_EQ(display::pixel(510, 51), colour::white); }).press(key::escape).button_up();
+    machine.then([] { EXPECT_EQ(display::pixel(510, 51), colour::white); }).press(key::escape).button_up();
     EXPECT_THAT(events(window), IsEmpty());
 }
 
@@ -127,45 +127,45 @@ TEST_F(menus, a_foreign_key_ends_the_menu_and_goes_to_the_window) {
 }
 
 TEST_F(menus, clicks_walk_through_the_levels) {
-    pc.click(40, bar_y).press(key::enter);
+    machine.click(40, bar_y).press(key::enter);
     EXPECT_EQ(choice(), "Datei > Neu");
-    pc.click(40, bar_y).click(60, save_y).click(60, export_y).click(170, picture_y);
+    machine.click(40, bar_y).click(60, save_y).click(60, export_y).click(170, picture_y);
     expect_levels(3);
-    pc.click(170, export_y);
+    machine.click(170, export_y);
     EXPECT_EQ(choice(), "Datei > Export > Text");
 }
 
 TEST_F(menus, a_drag_opens_lists_at_their_arrows_and_may_stray) {
-    pc.move_to(40, bar_y).button_down().move_to(122, export_y);
+    machine.move_to(40, bar_y).button_down().move_to(122, export_y);
     expect_levels(1);
-    pc.move_to(123, export_y);
+    machine.move_to(123, export_y);
     expect_levels(2);
-    pc.move_to(60, new_y);
+    machine.move_to(60, new_y);
     expect_levels(1);
-    pc.move_to(130, export_y).move_to(220, picture_y).move_to(400, 300).move_to(260, 115).button_up();
+    machine.move_to(130, export_y).move_to(220, picture_y).move_to(400, 300).move_to(260, 115).button_up();
     EXPECT_EQ(choice(), "Datei > Export > Bild > Grau");
 }
 
 TEST_F(menus, only_the_selected_entry_is_ever_highlighted) {
     const auto expect_bars = [this](const std::string& expected) {
-        pc.then([expected] {
+        machine.then([expected] {
             std::string bars;
             for (const int y : {new_y, save_y, export_y})
                 bars += display::pixel(19, y) == colour::black ? 'x' : '-';
             EXPECT_EQ(bars, expected);
         });
     };
-    pc.click(40, bar_y);
+    machine.click(40, bar_y);
     expect_bars("x--");
-    pc.press(key::down);
+    machine.press(key::down);
     expect_bars("--x");
-    pc.button_down();
+    machine.button_down();
     expect_bars("---");
-    pc.move_to(60, save_y);
+    machine.move_to(60, save_y);
     expect_bars("---");
-    pc.move_to(40, bar_y).button_up();
+    machine.move_to(40, bar_y).button_up();
     expect_bars("x--");
-    pc.press(key::escape);
+    machine.press(key::escape);
     events(window);
 }
 
@@ -187,12 +187,12 @@ TEST_F(menus, the_tenth_level_and_a_lack_of_slots_cancel_with_a_message) {
         {12, "Maximal 9 Untermenüs möglich!"}, {11, "Anzahl Fenster"}, {10, "Anzahl Fenster"}};
     for (const auto& [limit, message] : cases) {
         ui_window_limit = limit;
-        pc.press(key::alt('d')).type("ttttttttt");
-        pc.then([text = message] { EXPECT_TRUE(screen_shows(text)); }).press(key::enter);
+        machine.press(key::alt('d')).type("ttttttttt");
+        machine.then([text = message] { EXPECT_TRUE(screen_shows(text)); }).press(key::enter);
         EXPECT_THAT(events(window), IsEmpty());
     }
     entries[8].sub_list = nullptr;
-    pc.press(key::alt('d')).type("ttttttttt");
+    machine.press(key::alt('d')).type("ttttttttt");
     EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND));
     EXPECT_EQ(menu.chosen_entry[9], &entries[8]);
 }

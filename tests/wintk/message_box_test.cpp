@@ -12,7 +12,7 @@ protected:
     ~message_boxes() override { EXPECT_EQ(ui_window_count, 0); }
 
     scripted_pc& expect_texts(const ui_texts& texts) {
-        return pc.then([texts] {
+        return machine.then([texts] {
             for (const std::string& text : texts)
                 EXPECT_TRUE(screen_shows(text)) << text;
         });
@@ -20,7 +20,7 @@ protected:
 
     // The size of the box, and then the place of each button.
     scripted_pc& expect_layout(const std::vector<screen_point>& expected) {
-        return pc.then([expected] {
+        return machine.then([expected] {
             std::vector<screen_point> layout = {{ui_active_window->width, ui_active_window->height}};
             for (const ui_item* button : ui_window_items(*ui_active_window))
                 layout.push_back({button->x1, button->y1});
@@ -41,23 +41,23 @@ TEST_F(message_boxes, each_kind_has_its_title_and_escape_presses_its_last_button
     EXPECT_EQ(ui_warning("Text"), 2);
     expect_texts({"Frage", "Ja", "Nein"}).press(key::escape);
     EXPECT_EQ(ui_question(false, "Text"), 2);
-    pc.press(key::escape);
+    machine.press(key::escape);
     EXPECT_EQ(ui_question(true, "Text"), 3);
     EXPECT_TRUE(screen_is(before));
 }
 
 TEST_F(message_boxes, buttons_answer_to_enter_hotkey_and_click) {
-    pc.press('x').press(key::enter);
+    machine.press('x').press(key::enter);
     EXPECT_EQ(ui_question(true, "Text"), 1);
-    pc.press(key::alt('a'));
+    machine.press(key::alt('a'));
     EXPECT_EQ(ui_question(true, "Text"), 3);
-    pc.click(320, 205);
+    machine.click(320, 205);
     EXPECT_EQ(ui_question(true, "Text"), 2);
 }
 
 TEST_F(message_boxes, the_layout_follows_from_icon_lines_and_buttons) {
     const std::string line = "Zweihundert Pixel, genau.";
-    pc.then([&line] {
+    machine.then([&line] {
         EXPECT_EQ(place_of(line), (screen_point{165 + 82, 116 + 46}));
         const ui_rect icon = ui_rect{0, 0, 27, 29}.moved(165 + 30, 116 + 35);
         const std::vector<std::string> shown = colours_in(icon);
@@ -103,7 +103,7 @@ TEST_F(message_boxes, an_open_file_shows_the_disk_and_a_missing_one_a_box) {
 
 TEST_F(message_boxes, a_critical_error_shows_one_box_with_the_cursor_even_while_drawing) {
     const ui_mouse_hidden guard;
-    pc.then([] {
+    machine.then([] {
         EXPECT_TRUE(display::state().pointer.visible);
         dos::raise_critical_error(dos::critical::write_protected);
     });

@@ -22,7 +22,7 @@ protected:
         const std::array<int, 4> choices = {special[below(special.size())], special[below(special.size())],
                                             letter,
                                             key::alt(letter) != 0 ? key::alt(letter) : 1 + below(255)};
-        pc.press(choices[below(choices.size())]);
+        machine.press(choices[below(choices.size())]);
     }
 
     // The mouse favours the bars, the menus and the buttons of the message boxes.
@@ -34,7 +34,7 @@ protected:
                                       {250, 190, 400, 290}};
         const ui_rect& area = haunts[below(std::size(haunts))];
         const int x = area.x1 + below(area.x2 - area.x1);
-        pc.move_to(x, area.y1 + below(area.y2 - area.y1));
+        machine.move_to(x, area.y1 + below(area.y2 - area.y1));
     }
 
     void queue_action() {
@@ -44,11 +44,11 @@ protected:
         else if (kind < 14)
             queue_move();
         else if (kind < 16)
-            pc.button_down();
+            machine.button_down();
         else if (kind < 19)
-            pc.button_up();
+            machine.button_up();
         else
-            pc.pause(below(2) * 300);
+            machine.pause(below(2) * 300);
     }
 
     void work_at_random(const ui_init_params& params) {
@@ -59,8 +59,8 @@ protected:
             showcase controls(13, 10);
             for (int i = 0; i < 2500; ++i)
                 queue_action();
-            pc.button_up().pause(400).press(key::escape).press(key::escape);
-            while (!pc.finished())
+            machine.button_up().pause(400).press(key::escape).press(key::escape);
+            while (!machine.finished())
                 if (ui_window_event(*controls.window) == UI_EV_COMMAND)
                     ui_field_validate(*controls.window->current);
             expect_no_traces(controls);

@@ -8,8 +8,8 @@ namespace {
 
 using bgi::graph_mode;
 
-int start_and_stop(scripted_pc& pc, const ui_init_params& params) {
-    const int exit_code = pc.run([&params] {
+int start_and_stop(scripted_pc& machine, const ui_init_params& params) {
+    const int exit_code = machine.run([&params] {
         ui_init(params);
         return 0;
     });
@@ -29,25 +29,25 @@ TEST(startup, needs_an_adapter_that_shows_the_mode) {
         {pc::adapter::none, graph_mode::rows_350, "Dieses Programm benötigt eine EGA- oder VGA-Karte.\n"},
     };
     for (const auto& [adapter, mode, complaint] : cases) {
-        scripted_pc pc({.graphics = adapter});
-        EXPECT_EQ(start_and_stop(pc, {mode, false, 1, 1, true}), complaint.empty() ? 0 : 1);
+        scripted_pc machine({.graphics = adapter});
+        EXPECT_EQ(start_and_stop(machine, {mode, false, 1, 1, true}), complaint.empty() ? 0 : 1);
         EXPECT_EQ(con::last_screen(), complaint);
     }
 }
 
 TEST(startup, ends_with_255_without_its_tables) {
     for (const bool allocate : {false, true}) {
-        scripted_pc pc;
+        scripted_pc machine;
         dos::set_heap_budget({.grants = 2});
-        EXPECT_EQ(start_and_stop(pc, {graph_mode::rows_350, false, 1, 1, allocate}), 255);
-        EXPECT_EQ(pc.errors(), "\nZu wenig Speicher für grafische Oberfläche!\n\n");
+        EXPECT_EQ(start_and_stop(machine, {graph_mode::rows_350, false, 1, 1, allocate}), 255);
+        EXPECT_EQ(machine.errors(), "\nZu wenig Speicher für grafische Oberfläche!\n\n");
     }
 }
 
 TEST(startup, quiet_mode_drops_output_and_outlives_ctrl_break) {
-    scripted_pc pc;
-    pc.ctrl_break().press('x');
-    const int exit_code = pc.run([] {
+    scripted_pc machine;
+    machine.ctrl_break().press('x');
+    const int exit_code = machine.run([] {
         ui_init({graph_mode::rows_350, true, 1, 1, true});
         bgi::restorecrtmode();
         con::print("unheard");
@@ -67,7 +67,7 @@ protected:
     }
 
     void expect_box(const std::string& text) {
-        pc.then([text] { EXPECT_TRUE(screen_shows(text)) << text; }).press(key::enter);
+        machine.then([text] { EXPECT_TRUE(screen_shows(text)) << text; }).press(key::enter);
     }
 
     const std::string window_limit = "Die maximale Anzahl Fenster wurde überschritten!";
@@ -117,7 +117,7 @@ TEST_F(slots, a_box_without_slots_gives_0_and_keeps_none) {
 
     new_window();
     // Not even a box that interrupts the limit message goes beyond the tables.
-    pc.then([] { EXPECT_EQ(ui_notice("Noch eine"), 0); });
+    machine.then([] { EXPECT_EQ(ui_notice("Noch eine"), 0); });
     expect_box(window_limit);
     EXPECT_EQ(ui_notice("Kein Platz"), 0);
     EXPECT_EQ(ui_window_count, 1);

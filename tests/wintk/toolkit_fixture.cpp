@@ -25,7 +25,7 @@ void toolkit_fixture::restart(const ui_init_params& params) {
 
 std::vector<int> toolkit_fixture::events(ui_window& window) {
     std::vector<int> codes;
-    while (!pc.finished())
+    while (!machine.finished())
         if (const int code = ui_window_event(window); code != UI_EV_NONE && code != UI_EV_MOUSE)
             codes.push_back(code);
     return codes;
@@ -33,18 +33,18 @@ std::vector<int> toolkit_fixture::events(ui_window& window) {
 
 void toolkit_fixture::point_at(const ui_item& item) {
     const ui_rect area = ui_item_area(item);
-    pc.move_to((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
+    machine.move_to((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
 }
 
 void toolkit_fixture::click(const ui_item& item) {
     point_at(item);
-    pc.button_down().button_up();
+    machine.button_down().button_up();
 }
 
 void toolkit_fixture::drag(const ui_window& window, int dx, int dy) {
     const int x = window.x + 20;
     const int y = window.y + 10;
-    pc.move_to(x, y)
+    machine.move_to(x, y)
         .button_down()
         .pause(400)
         .move_to(x + dx / 2, y + dy / 2)

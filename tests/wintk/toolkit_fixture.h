@@ -37,7 +37,7 @@ protected:
     scratch_folder folder;
     scoped_variable no_tmp{"TMP", nullptr};
     scoped_variable no_temp{"TEMP", nullptr};
-    scripted_pc pc;
+    scripted_pc machine;
 };
 
 // The colours in an area as hexadecimal digits, a text for each row.

@@ -23,7 +23,7 @@ protected:
     std::vector<int> focus_after(std::initializer_list<int> keys) {
         std::vector<int> indices;
         for (const int key_code : keys) {
-            pc.press(key_code);
+            machine.press(key_code);
             EXPECT_THAT(events(window), IsEmpty());
             indices.push_back(window.current->index);
         }
@@ -100,7 +100,7 @@ TEST_F(windows, the_user_is_still_heard_when_no_item_wants_the_focus) {
     for (int pass = 0; pass < 5; ++pass)
         ui_window_event(window);
     ASSERT_FALSE(ui_key_ready());
-    pc.press(key::escape).press(key::f1);
+    machine.press(key::escape).press(key::f1);
     EXPECT_THAT(events(window), ElementsAre(key::escape, key::f1));
 }
 
@@ -110,7 +110,7 @@ TEST_F(windows, an_item_without_a_focus_operation_only_borrows_the_focus) {
     open(button);
     const auto before = screen_pixels();
     point_at(*borrower);
-    pc.button_down().then([&] { EXPECT_EQ(window.current, borrower); }).button_up();
+    machine.button_down().then([&] { EXPECT_EQ(window.current, borrower); }).button_up();
     events(window);
     EXPECT_EQ(window.current, button);
     EXPECT_TRUE(screen_is(before));
@@ -118,7 +118,7 @@ TEST_F(windows, an_item_without_a_focus_operation_only_borrows_the_focus) {
 
 TEST_F(windows, a_press_outside_is_reported_without_waiting) {
     open();
-    pc.move_to(500, 300).button_down();
+    machine.move_to(500, 300).button_down();
     events(window);
     EXPECT_EQ(ui_window_event(window), UI_EV_MOUSE);
 }

@@ -35,24 +35,24 @@ protected:
 
     // However it ends, it must give back all its memory.
     int run() {
-        const int exit_code = pc.run(xor_main);
+        const int exit_code = machine.run(xor_main);
         EXPECT_EQ(dos::heap_in_use().blocks, 0U);
         return exit_code;
     }
 
     void run_and_quit() {
-        pc.press(key::alt('b'));
+        machine.press(key::alt('b'));
         EXPECT_EQ(run(), 0);
     }
 
     void expect_boxes(std::initializer_list<const char*> messages) {
         for (const char* message : messages)
-            pc.then([message] { EXPECT_TRUE(screen_shows(message)) << message; }).press(key::enter);
+            machine.then([message] { EXPECT_TRUE(screen_shows(message)) << message; }).press(key::enter);
         EXPECT_EQ(run(), 1);
     }
 
     void expect_pattern(int first, int second) {
-        pc.then([first, second] {
+        machine.then([first, second] {
             EXPECT_EQ(value(0), dos::format("   %d.000000", first));
             EXPECT_EQ(value(1), dos::format("   %d.000000", second));
             EXPECT_NEAR(std::stod(value(2)), first ^ second, 0.05);
@@ -71,33 +71,33 @@ protected:
     }
 
     scratch_folder folder;
-    scripted_pc pc;
+    scripted_pc machine;
 };
 
 TEST_F(netdemo, shows_exclusive_or_and_wraps_at_both_ends) {
     expect_pattern(0, 0);
     for (const int pattern : {1, 2, 3, 0}) {
-        pc.click(290, 120);
+        machine.click(290, 120);
         expect_pattern(pattern / 2, pattern % 2);
     }
-    pc.click(190, 120);
+    machine.click(190, 120);
     expect_pattern(1, 1);
     // A click on a field and keys of no use change nothing.
-    pc.click(150, 86).press(key::escape).type("b").press(key::tab).press(key::shift_tab);
+    machine.click(150, 86).press(key::escape).type("b").press(key::tab).press(key::shift_tab);
     expect_pattern(1, 1);
-    pc.click(40, 28);
+    machine.click(40, 28);
     EXPECT_EQ(run(), 0);
     EXPECT_THAT(folder.names(), ElementsAre("ke.net", "net.lrn", "net.pat"));
 }
 
 TEST_F(netdemo, closing_its_window_under_the_about_box_is_an_orderly_end) {
-    pc.press(key::alt('i')).then([] { EXPECT_TRUE(screen_shows("Lernwerk")); }).close_window();
+    machine.press(key::alt('i')).then([] { EXPECT_TRUE(screen_shows("Lernwerk")); }).close_window();
     EXPECT_EQ(run(), 0);
 }
 
 TEST_F(netdemo, cuts_long_values_and_steps_in_place_with_one_pattern) {
     use_patterns(1, 2, 1, "i 123456789 -0.5 o 1");
-    pc.click(290, 120).click(190, 120).then([] {
+    machine.click(290, 120).click(190, 120).then([] {
         EXPECT_EQ(value(0), "123456789.00");
         EXPECT_EQ(value(1), "  -0.500000");
     });
@@ -109,7 +109,7 @@ TEST_F(netdemo, holds_more_patterns_than_fit_into_64_kb) {
     for (int i = 1; i < 8200; ++i)
         patterns += "i 0 0 o 0\n";
     use_patterns(8200, 2, 1, patterns + "i 1 0 o 1");
-    pc.click(190, 120);
+    machine.click(190, 120);
     expect_pattern(1, 0);
     run_and_quit();
 }
@@ -139,7 +139,7 @@ TEST_F(netdemo, what_it_cannot_show_ends_with_the_fitting_box) {
 
 TEST_F(netdemo, each_refusal_of_memory_while_loading_has_its_box) {
     std::size_t requests = 0;
-    pc.then([&requests] { requests = dos::heap_in_use().requests; });
+    machine.then([&requests] { requests = dos::heap_in_use().requests; });
     run_and_quit();
 
     // The last requests are the table, the output vector, and two vectors for each of four patterns.
