@@ -3,6 +3,7 @@
 
 #include "platform/cp437.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -30,8 +31,8 @@ constexpr int insert = extended + 0x52;
 constexpr int del = extended + 0x53;
 constexpr int f11 = extended + 0x85; // F12 follows
 
-// The code of Alt with a character of code page 437, or 0 if there is no such key.
-constexpr int alt(std::uint8_t character) {
+// The code of Alt with each character of code page 437, or 0 if there is no such key.
+inline constexpr std::array<std::uint16_t, 256> alt_codes = [] {
     struct run_of_keys {
         int first_scan_code;
         std::u32string_view characters;
@@ -41,11 +42,13 @@ constexpr int alt(std::uint8_t character) {
         {0x1E, U"asdfghjklöä^"}, {0x1E, U"ASDFGHJKLÖÄ"}, {0x2B, U"#zxcvbnm,.-"},    {0x2C, U"ZXCVBNM"},
         {0x78, U"0123456789@'"}, {0xA5, U"\t"},
     };
+    std::array<std::uint16_t, 256> codes = {};
     for (const run_of_keys& run : runs)
         for (std::size_t i = 0; i < run.characters.size(); ++i)
-            if (cp437(run.characters[i]) == character)
-                return extended + run.first_scan_code + static_cast<int>(i);
-    return 0;
-}
+            codes[cp437(run.characters[i])] = extended + run.first_scan_code + i;
+    return codes;
+}();
+
+constexpr int alt(std::uint8_t character) { return alt_codes[character]; }
 
 } // namespace key

@@ -11,13 +11,6 @@ namespace {
 // Instead of 0, the separate cursor keys have this in place of a character.
 constexpr int separate_key_mark = 0xE0;
 
-constexpr std::array<std::uint16_t, 256> make_hotkey_codes() {
-    std::array<std::uint16_t, 256> codes = {};
-    for (std::size_t character = 0; character < codes.size(); ++character)
-        codes[character] = key::alt(character);
-    return codes;
-}
-
 constexpr std::array<std::uint8_t, 256> make_upper_table() {
     constexpr std::u32string_view smalls = U"abcdefghijklmnopqrstuvwxyzüéäåçæöñâàáêëèïîìíôòóûùúÿ";
     constexpr std::u32string_view uppers = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÜÉÄÅÇÆÖÑAAAEEEIIIIOOOUUUY";
@@ -30,7 +23,7 @@ constexpr std::array<std::uint8_t, 256> make_upper_table() {
 
 } // namespace
 
-constexpr std::array<std::uint16_t, 256> ui_hotkey_codes = make_hotkey_codes();
+constexpr std::array<std::uint16_t, 256> ui_hotkey_codes = key::alt_codes;
 constexpr std::array<std::uint8_t, 256> ui_upper_table = make_upper_table();
 
 int ui_get_key() {
