@@ -38,8 +38,14 @@ quietly() {
     return 1
 }
 
+# made_here PRESET. A build folder that came along in a copy or a move still builds the tree it was made in.
+made_here() {
+    [[ $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "build/$1/CMakeCache.txt" 2>/dev/null) -ef . ]]
+}
+
 # configure PRESET. Warnings are errors in CI only, so that a newer compiler doesn't lock a user out.
 configure() {
+    made_here "$1" || rm -rf "build/$1"
     quietly cmake --preset "$1" -DLERNWERK_WERROR="${CI:-false}" && return 0
     echo "Lernwerk needs what Debian calls: ${needed_packages[*]}" >&2
     exit 1
