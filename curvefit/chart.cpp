@@ -19,6 +19,25 @@ double shrunk_distance(double from, double to) { return to * shrink - from * shr
 // Where to start something of a given size so that it lies between 0 and `last`.
 int moved_in(int start, int size, int last) { return std::max(0, std::min(start, last + 1 - size)); }
 
+// Side by side, two numbers would read as one, so they keep a blank between them.
+bool collide(const fit_label_place& a, const fit_label_place& b) {
+    const int blank = bgi::textwidth(" ");
+    return a.x < b.x + b.width + blank && b.x < a.x + a.width + blank && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Looks further and further below and above the wanted place.
+fit_label_place nearest_free(const fit_label_places& taken, const fit_label_place& wanted) {
+    for (int distance = 0; distance <= bgi::getmaxy(); ++distance)
+        for (const int y : {wanted.y + distance, wanted.y - distance}) {
+            fit_label_place place = wanted;
+            place.y = moved_in(y, place.height, bgi::getmaxy());
+            if (std::ranges::none_of(taken, [&place](const auto& other) { return collide(place, other); }))
+                return place;
+        }
+    return wanted;
+}
+
 } // namespace
 
 int fit_row_of(double value, const fit_value_axis& axis) {
@@ -55,4 +74,11 @@ void fit_begin_curve(int colour) {
 void fit_write_on_screen(int x, int y, std::string_view text) {
     bgi::outtextxy(moved_in(x, bgi::textwidth(text), bgi::getmaxx()),
                    moved_in(y, bgi::textheight(text), bgi::getmaxy()), text);
+}
+
+fit_label_place fit_claim_place(fit_label_places& taken, int x, int y, std::string_view text) {
+    const int width = bgi::textwidth(text);
+    taken.push_back(
+        nearest_free(taken, {moved_in(x, width, bgi::getmaxx()), y, width, bgi::textheight(text)}));
+    return taken.back();
 }

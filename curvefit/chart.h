@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Sizes of the small stroked font.
 constexpr int fit_label_size = 4;
@@ -35,3 +36,13 @@ void fit_begin_curve(int colour);
 
 // Writes a text with its top-left corner at (x, y), or as near to there as keeps it on the screen.
 void fit_write_on_screen(int x, int y, std::string_view text);
+
+struct fit_label_place {
+    int x, y, width, height;
+};
+
+using fit_label_places = std::vector<fit_label_place>;
+
+// Finds a text a place on the screen, as little above or below (x, y) as keeps it off those that are
+// taken, and adds it to them.
+fit_label_place fit_claim_place(fit_label_places& taken, int x, int y, std::string_view text);

@@ -16,7 +16,8 @@ constexpr double FIT_EXP_LIMIT = 100.0;
 
 constexpr bool fit_is_tiny(double value) { return value < FIT_TINY && value > -FIT_TINY; }
 
-// Records have room for the largest configuration, so that a run allocates nothing.
+// Records have room for the largest configuration, so that a run allocates nothing. Raise these for a
+// larger one.
 constexpr int fit_max_gene_bytes = 30;
 constexpr int fit_max_population_size = 500;
 constexpr int fit_max_eval_points = 41;
@@ -55,6 +56,9 @@ struct fit_operator_entry {
     fit_operator operation;
     std::string_view wording;
 };
+
+// What a chain puts in place of an invalid operator.
+constexpr int fit_chain_identity_code = 10;
 
 // The values that the gene bytes 0 and 255 stand for.
 struct fit_range {

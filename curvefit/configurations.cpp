@@ -1,5 +1,7 @@
 #include "curvefit/configurations.h"
 
+#include "curvefit/config_check.h"
+
 namespace {
 
 // clang-format off
@@ -184,3 +186,9 @@ constexpr fit_config chainfit_config = {
     .names_methods = false,
     .display = fit_display_kind::summary_or_chart,
 };
+
+static_assert(fit_is_sound<exprfit_config>());
+static_assert(fit_is_sound<sinefit_config>());
+static_assert(fit_is_sound<powerfit_config>());
+static_assert(fit_is_sound<sigmafit_config>());
+static_assert(fit_is_sound<chainfit_config>());

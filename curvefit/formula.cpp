@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::uint8_t chain_identity_code = 10;
-
 double evaluate_pairs(fit_individual& individual, double x) {
     double y = x;
     for (int pair = 0; pair < FIT_FORMULA_TERMS; ++pair) {
@@ -25,7 +23,7 @@ double evaluate_chain(fit_individual& individual, double x) {
     double y = x;
     for (std::uint8_t& code : std::span(individual.genes).first(FIT_FORMULA_TERMS))
         if (fit_apply_operator(y, code) == fit_validity::invalid)
-            code = chain_identity_code;
+            code = fit_chain_identity_code;
     return y;
 }
 

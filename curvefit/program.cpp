@@ -7,6 +7,7 @@
 #include "curvefit/target.h"
 #include "platform/bgi.h"
 #include "platform/console.h"
+#include "platform/process.h"
 
 #include <cstdlib>
 #include <string>
@@ -16,10 +17,11 @@ namespace {
 constexpr std::size_t max_typed_name_length = 119;
 
 // Without a graphics adapter the run goes on all the same, and only the charts are missing.
-void start_graphics() {
-    bgi::initgraph(bgi::driver::vga, bgi::graph_mode::rows_480, R"(\BC\BGI\)");
+bool start_graphics() {
+    const bool started = bgi::initgraph(bgi::driver::vga, bgi::graph_mode::rows_480, R"(\BC\BGI\)");
     if (fit_active.display == fit_display_kind::four_screens)
         bgi::restorecrtmode();
+    return started;
 }
 
 void read_targets() {
@@ -39,16 +41,18 @@ void fit_configure(const fit_config& config) {
     fit_reset_targets();
     fit_selection_name = {};
     fit_fitness_type_name = {};
-    fit_screen_mode = FIT_SCREEN_SUMMARY;
-    fit_chart_shown = false;
+    fit_reset_display();
 }
 
 int fit_main(const fit_config& config) {
     fit_configure(config);
-    start_graphics();
+    dos::atexit(fit_replace_chart_by_summary);
+    const bool has_charts = start_graphics();
     read_targets();
     fit_init_population(fit_current_population);
     fit_run_evolution(fit_current_population, fit_select_parent_roulette, FIT_INDIVIDUAL_LIMIT);
+    if (!has_charts)
+        fit_replace_chart_by_summary();
     if (fit_active.waits_at_end)
         con::getch();
     bgi::closegraph();

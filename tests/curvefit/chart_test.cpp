@@ -24,7 +24,33 @@ bool has_label(int x, int y, int colour, std::string_view text, int size = fit_l
     return unchanged;
 }
 
+// Whether the text stands anywhere at the right edge, with nothing else between or beside its letters.
+bool has_clear_label(int colour, std::string_view text) {
+    const display::adapter_state before = display::state();
+    const display::frame chart = current_frame();
+    bgi::cleardevice();
+    bgi::setcolor(colour);
+    bgi::settextstyle(bgi::font::small, fit_label_size);
+    bgi::outtextxy(0, -1, text); // its first row is blank
+    const display::frame label =
+        cut(current_frame(), {0, 0}, bgi::textwidth(text), bgi::textheight(text) - 1);
+    display::state() = before;
+    for (int x = 570; x + label.width <= chart.width; ++x)
+        for (int y = 0; y + label.height <= chart.height; ++y)
+            if (cut(chart, {x, y}, label.width, label.height) == label)
+                return true;
+    return false;
+}
+
 bool shows_colour(int colour) { return std::ranges::count(screen_pixels(), colour) > 0; }
+
+// Half of a dotted line is ink, less what crosses it.
+bool has_grid_line(int column) {
+    int dots = 0;
+    for (int row = 0; row <= bgi::getmaxy(); ++row)
+        dots += display::pixel(column, row) == colour::yellow;
+    return dots > 200 && dots < 280;
+}
 
 void draw_formula(fit_individual best, double fitness = 1.0) {
     best.fitness = fitness;
@@ -62,6 +88,7 @@ TEST(fit_formula_chart, lays_both_formulas_over_the_target) {
     EXPECT_EQ(display::pixel(319, 95), colour::light_blue);
     EXPECT_EQ(display::pixel(319, 239), colour::light_red);
     EXPECT_EQ(display::pixel(319, 401), colour::green);
+    EXPECT_TRUE(has_grid_line(319));
     EXPECT_TRUE(has_label(319, 0, colour::yellow, " 5.000"));
     EXPECT_TRUE(has_label(1, 479 * 3 / 9, colour::yellow, "- 6.667"));
     EXPECT_TRUE(has_label(524, 465, colour::white, "Generation:  42", fit_caption_size));
@@ -87,6 +114,15 @@ TEST(fit_formula_chart, repairs_the_best_member_in_place) {
     EXPECT_EQ(population.members[0].genes[4], identity);
 }
 
+TEST(fit_formula_chart, of_chainfit_lays_its_formula_over_target_and_grid) {
+    const fitter_setup setup(chainfit_config);
+    draw_formula(with_genes({chain_code::reciprocal}, chain_code::identity));
+    // At x = 5, on an axis from 0.018 to 1: the target is 0.5, and 1 / x is 0.2.
+    EXPECT_EQ(display::pixel(182, 243), colour::light_blue);
+    EXPECT_EQ(display::pixel(182, 390), colour::light_red);
+    EXPECT_TRUE(has_grid_line(182));
+}
+
 TEST(fit_formula_chart, of_chainfit_tells_its_scale_however_large) {
     using namespace chain_code;
     const fitter_setup setup(chainfit_config);
@@ -98,6 +134,23 @@ TEST(fit_formula_chart, of_chainfit_tells_its_scale_however_large) {
     draw_formula(with_genes(
         {negate, increment, increment, twice, twice, twice, twice, twice, chain_code::exp}, identity));
     EXPECT_TRUE(has_label(519, 461, colour::yellow, "Scale: 1:5e+12", fit_caption_size));
+}
+
+TEST(fit_history_chart, draws_the_best_average_and_worst_of_each_generation) {
+    const fitter_setup setup(exprfit_config);
+    int generation = 0;
+    for (const std::vector<double>& fitness : {std::vector{1.0, 2.0}, {2.0, 8.0}, {3.0, 9.0}}) {
+        fit_population population = population_rated(fitness);
+        population.generation = ++generation;
+        fit_record_history(population);
+    }
+    fit_best_ever.fitness = 10.0;
+    fit_draw_history_chart(generation);
+
+    // Generation 2, on an axis from 0 to 10: 8, 5 and 2.
+    EXPECT_EQ(display::pixel(304, 95), colour::green);
+    EXPECT_EQ(display::pixel(304, 239), colour::light_red);
+    EXPECT_EQ(display::pixel(304, 383), colour::light_blue);
 }
 
 TEST(fit_history_chart, labels_generations_latest_values_and_the_earliest_peak) {
@@ -117,9 +170,34 @@ TEST(fit_history_chart, labels_generations_latest_values_and_the_earliest_peak) 
 
 TEST(fit_history_chart, moves_labels_in_from_the_edges) {
     const fitter_setup setup(exprfit_config);
-    draw_history({{1, 0, 0}, {250, 0, 0}}, 500.0);
+    draw_history({{1, 0, 0}, {250, 100, 0}}, 500.0);
     EXPECT_TRUE(has_label(640 - bgi::textwidth("250.000"), 239, colour::green, "250.000"));
     EXPECT_TRUE(has_label(612, 480 - bgi::textheight("0.000"), colour::light_red, "0.000"));
+}
+
+TEST(fit_history_chart, keeps_the_labels_at_its_end_clear_of_lines_and_of_each_other) {
+    const fitter_setup setup(exprfit_config);
+    const fit_generation_stats endings[] = {
+        {199.708, 0, 57.028}, {FIT_HUGE, 0, FIT_HUGE / 100}, {3, 2.9, 2.95}};
+    for (const fit_generation_stats& latest : endings) {
+        // The average has a peak just before the end.
+        std::vector<fit_generation_stats> history(160, latest);
+        history[158].average *= 1.01;
+        draw_history(history, latest.best);
+        EXPECT_TRUE(has_clear_label(colour::green, fit_label_text(latest.best))) << latest.best;
+        EXPECT_TRUE(has_clear_label(colour::light_red, fit_label_text(latest.average))) << latest.best;
+        EXPECT_TRUE(has_clear_label(colour::light_blue, fit_label_text(latest.worst))) << latest.best;
+        EXPECT_TRUE(has_clear_label(colour::yellow, "160")) << latest.best;
+        EXPECT_EQ(display::pixel(595, 0), colour::green);
+    }
+}
+
+TEST(fit_history_chart, ends_where_the_history_does) {
+    const fitter_setup setup(exprfit_config);
+    draw_history(std::vector<fit_generation_stats>(FIT_HISTORY_LENGTH, {3, 1, 2}), 4.0);
+    const auto whole_history = screen_pixels();
+    fit_draw_history_chart(fit_max_history_length + 1);
+    EXPECT_TRUE(screen_pixels() == whole_history);
 }
 
 } // namespace

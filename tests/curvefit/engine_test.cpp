@@ -87,14 +87,17 @@ TEST(fit_evolution, ends_as_calculated) {
         const fit_config& config;
         int generation;
         double sum, best;
+        const char* typed = "";
     } runs[] = {
-        {exprfit_config, 160, 28514.22095, 199.70768},
-        {sigmafit_config, 800, 418.31926, 8.37948},
-        {chainfit_config, 800, 43.99289, 0.61500},
+        {exprfit_config, 160, 28514.22095, 199.70768}, {sigmafit_config, 800, 418.31926, 8.37948},
+        {chainfit_config, 800, 43.99289, 0.61500},     {sinefit_config, 800, 3.26681, 0.26977, "waves.xyd\r"},
+        {powerfit_config, 800, 6.28673, 0.33888},
     };
     for (const auto& run : runs) {
         fitter_setup setup(run.config);
-        setup.user.skip_polls(run.generation).type(" ");
+        setup.folder.add_sample("waves.xyd");
+        setup.folder.add_sample("kn13146.xyd");
+        setup.user.type(run.typed).skip_polls(run.generation).type(" ");
         EXPECT_EQ(run_fitter(setup.user, run.config), 0);
         EXPECT_EQ(fit_current_population.generation, run.generation);
         EXPECT_NEAR(fit_current_population.fitness_sum, run.sum, 5e-6);

@@ -2,6 +2,7 @@
 #include "curvefit/statistics.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/format.h"
 #include "platform/key.h"
 #include "tests/curvefit/fitter_setup.h"
 #include "tests/support/screen_reader.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -64,7 +66,42 @@ TEST(fit_keys, escape_leaves_a_chart_for_text_mode_and_ends_the_program) {
         setup.user.skip_polls(2).type("g").press(key::escape);
         EXPECT_EQ(run_fitter(setup.user, *config), 0);
         EXPECT_EQ(display::state().shown, display::mode::text);
-        EXPECT_THAT(con::last_screen(), HasSubstr("Generation:     2,"));
+        EXPECT_THAT(con::last_screen(), HasSubstr("Generation:     3,"));
+    }
+}
+
+TEST(fit_ending, on_a_chart_leaves_the_summary_of_the_last_generation_shown) {
+    const std::pair<void (*)(scripted_pc&), int> endings[] = {
+        {[](scripted_pc& user) { user.pause(5000); }, 20},
+        {[](scripted_pc& user) { user.press(key::escape); }, 12},
+        {[](scripted_pc& user) { user.close_window(); }, 12},
+        {[](scripted_pc& user) { user.ctrl_break(); }, 12},
+    };
+    for (const fit_config* config : {&sigmafit_config, &chainfit_config})
+        for (const auto& [end, generation] : endings) {
+            const auto last_screen_after = [config, ending = end](std::string_view keys) {
+                fitter_setup setup(*config);
+                ending(setup.user.skip_polls(11).type(keys).skip_polls(1));
+                run_fitter(setup.user, with_generations(*config, 20));
+                return con::last_screen();
+            };
+            const std::string after_chart = last_screen_after("f");
+            EXPECT_THAT(after_chart, StartsWith(dos::format("Generation: %5d,", generation)));
+            // The history chart repairs nothing, so the run is the same as without it.
+            if (config == &sigmafit_config) {
+                EXPECT_EQ(after_chart, last_screen_after("t"));
+            }
+        }
+}
+
+TEST(fit_ending, keeps_the_chart_while_it_waits_but_without_a_display_shows_the_summary) {
+    for (const pc::adapter graphics : {pc::adapter::vga, pc::adapter::none}) {
+        scripted_pc user({.graphics = graphics});
+        char awaiting = '?';
+        user.type("g").skip_polls(5).then([&awaiting] { awaiting = screen_letter(); }).type(" ");
+        EXPECT_EQ(run_fitter(user, with_generations(exprfit_config, 3)), 0);
+        EXPECT_EQ(awaiting, graphics == pc::adapter::vga ? 'G' : 'T');
+        EXPECT_THAT(con::last_screen(), StartsWith("Generation:     3,"));
     }
 }
 
