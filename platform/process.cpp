@@ -13,6 +13,7 @@ namespace {
 
 struct process_state {
     std::vector<void (*)()> exit_handlers;
+    int exit_code = EXIT_SUCCESS;
     int (*ctrl_break_hook)() = nullptr;
     void (*critical_error_hook)(int code) = nullptr;
     bool in_critical_error = false;
@@ -25,6 +26,7 @@ process_state process;
 void atexit(void (*handler)()) { process.exit_handlers.push_back(handler); }
 
 void exit(int code) {
+    process.exit_code = code;
     // A handler leaves the list before it runs, so that it may itself call exit.
     while (!process.exit_handlers.empty()) {
         const auto handler = process.exit_handlers.back();
@@ -35,6 +37,8 @@ void exit(int code) {
     pc::current_host().end_program(code);
     std::abort();
 }
+
+int exit_code() { return process.exit_code; }
 
 std::optional<std::string> getenv(const char* name) {
     if (const char* value = std::getenv(name))

@@ -14,6 +14,9 @@ void atexit(void (*handler)());
 // change the exit code.
 [[noreturn]] void exit(int code);
 
+// For an exit handler: the code that the program is ending with.
+int exit_code();
+
 // The value of an environment variable, if it is set.
 std::optional<std::string> getenv(const char* name);
 

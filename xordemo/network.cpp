@@ -22,12 +22,17 @@ constexpr const char* no_pattern_output = "Fehler beim Einlesen der Outputmuster
 
 constexpr std::int16_t no_binarizing = 0;
 
+// No unit can put this out, since it is beyond the range of a float.
+constexpr double no_answer = 1e300;
+
 struct xor_pattern {
     double* input;
     double* output;
 };
 
 bool started = false;
+// While this is set, nothing but an error box waits for the user.
+bool only_error_boxes = false;
 nn_net* xor_net = nullptr;
 dos::block<xor_pattern> xor_patterns;
 dos::block<double> xor_output;
@@ -35,8 +40,15 @@ std::int16_t xor_pattern_count = 0;
 std::int16_t xor_input_count = 0;
 std::int16_t xor_output_count = 0;
 
+// Closing the window is an orderly end, but not at an error box.
+void fail_if_closed_at_error_box() {
+    if (only_error_boxes && dos::exit_code() == EXIT_SUCCESS)
+        dos::exit(EXIT_FAILURE);
+}
+
 [[noreturn]] void fail(const char* message,
                        const char* consequence = "Die Initialisierung wird abgebrochen!") {
+    only_error_boxes = true;
     ui_error(xor_title, cp437("────────"), message, consequence);
     dos::exit(EXIT_FAILURE);
 }
@@ -77,6 +89,8 @@ void read_patterns(std::FILE* stream) {
 
 void xor_init() {
     started = true;
+    only_error_boxes = true;
+    dos::atexit(fail_if_closed_at_error_box);
     dos::atexit(xor_cleanup);
     ui_init({.mode = bgi::graph_mode::rows_350,
              .quiet = false,
@@ -92,6 +106,7 @@ void xor_init() {
         fail(no_patterns);
     allocate_tables();
     read_patterns(pattern_file.get());
+    only_error_boxes = false;
 }
 
 int xor_patterns_loaded() { return xor_pattern_count; }
@@ -102,8 +117,12 @@ std::array<double, 2> xor_inputs(int index) {
 
 double xor_recall(int index) {
     const double* input = xor_patterns[index].input;
+    xor_output[0] = no_answer;
     if (nn_command(xor_net, NN_CMD_RECALL, input, xor_output.data(), no_binarizing) != NN_OK)
         fail("Fehler beim Recall des trainierten Netzes!", "Das Programm wird beendet!");
+    // A net without an output unit writes nothing. That shows at the first recall, before the window opens.
+    if (xor_output[0] == no_answer)
+        fail(no_output_vector);
     return xor_output[0];
 }
 

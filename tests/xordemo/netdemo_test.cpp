@@ -95,6 +95,18 @@ TEST_F(netdemo, closing_its_window_under_the_about_box_is_an_orderly_end) {
     EXPECT_EQ(run(), 0);
 }
 
+TEST_F(netdemo, closing_its_window_at_an_error_box_is_a_failure) {
+    use_patterns(0, 2, 1, "");
+    machine.then([] { EXPECT_TRUE(screen_shows(no_memory)); }).close_window();
+    EXPECT_EQ(run(), 1);
+
+    std::filesystem::remove("ke.net");
+    machine.then([] { EXPECT_TRUE(screen_shows(no_net)); }).close_window();
+    EXPECT_EQ(run(), 1);
+    machine.ctrl_break();
+    EXPECT_EQ(run(), 130);
+}
+
 TEST_F(netdemo, cuts_long_values_and_steps_in_place_with_one_pattern) {
     use_patterns(1, 2, 1, "i 123456789 -0.5 o 1");
     machine.click(290, 120).click(190, 120).then([] {
@@ -128,6 +140,10 @@ TEST_F(netdemo, what_it_cannot_show_ends_with_the_fitting_box) {
     use_net(learning_rule::competitive, {2, 2, 2});
     use_patterns(1, 2, 0, "i 0 1");
     expect_boxes({no_memory, no_output_vector});
+
+    use_net(learning_rule::competitive, {2, 0, 0});
+    use_patterns(1, 2, 1, "i 0 1 o 1");
+    expect_boxes({no_output_vector});
 
     use_net(learning_rule::backprop, {1, 2, 1});
     use_patterns(1, 1, 1, "i 0 o 1");
