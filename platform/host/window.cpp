@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include "platform/format.h"
 #include "platform/frame.h"
 #include "platform/host/scaler.h"
 #include "platform/host/signals.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace pc {
 namespace {
@@ -39,6 +41,12 @@ bool start_video_quietly() {
     return started;
 }
 
+bool knows_pixel_format() {
+    SDL_DisplayMode desktop = {};
+    SDL_GetDesktopDisplayMode(0, &desktop);
+    return desktop.format != SDL_PIXELFORMAT_UNKNOWN;
+}
+
 // In steps: as large as fits into nine tenths of the desktop, but at least the PC's 640 by 480.
 int comfortable_size() {
     SDL_Rect desktop = {};
@@ -63,7 +71,25 @@ void paint(SDL_Surface* surface) {
     SDL_FreeSurface(source);
 }
 
+window_area current_picture_area() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return picture_area(width, height);
+}
+
+// The PC's pointer can't leave the picture, so in the bars beside it the desktop's own is needed.
+void choose_pointer() {
+    SDL_Point place = {};
+    SDL_GetMouseState(&place.x, &place.y);
+    const window_area area = current_picture_area();
+    const SDL_Rect bounds = {area.x, area.y, area.width, area.height};
+    const bool pc_shows_it = display::state().pointer.visible && SDL_PointInRect(&place, &bounds);
+    SDL_ShowCursor(pc_shows_it ? SDL_DISABLE : SDL_ENABLE);
+}
+
 void show() {
+    choose_pointer();
     if (on_show == display::state())
         return;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
@@ -71,15 +97,11 @@ void show() {
         return;
     paint(surface);
     SDL_UpdateWindowSurface(window);
-    SDL_ShowCursor(display::state().pointer.visible ? SDL_DISABLE : SDL_ENABLE);
     on_show = display::state();
 }
 
 input_event mouse_event(int window_x, int window_y) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    const window_area area = picture_area(width, height);
+    const window_area area = current_picture_area();
     return {.what = input_event::kind::mouse,
             .mouse = {screen_coordinate(window_x, area.x, area.width, display::width),
                       screen_coordinate(window_y, area.y, area.height, display::height()), buttons_down}};
@@ -175,8 +197,9 @@ bool find_display() {
     if (!start_video_quietly())
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    // X takes our pixels as they are, and starting OpenGL would take longer than all the rest.
-    if (driver == "x11")
+    // X takes our pixels as they are, and starting OpenGL would take longer than all the rest. But only
+    // OpenGL can convert them for a display whose format SDL doesn't know, such as one of 30 bits.
+    if (driver == "x11" && knows_pixel_format())
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
@@ -186,6 +209,10 @@ const host* open_window(const char* title) {
         const int size = comfortable_size();
         window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size * step_width,
                                   size * step_height, SDL_WINDOW_RESIZABLE);
+    }
+    if (window && !SDL_GetWindowSurface(window)) {
+        terminal_host.print_error(dos::format("The display can't be drawn on: %s\n", SDL_GetError()));
+        SDL_DestroyWindow(std::exchange(window, nullptr));
     }
     if (!window) {
         SDL_Quit();

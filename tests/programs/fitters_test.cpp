@@ -86,6 +86,14 @@ TEST(fitter_program, fails_without_its_point_file) {
     EXPECT_THAT(run.output(), HasSubstr("Error opening file 'kn13146.xyd'!"));
 }
 
+TEST(fitter_program, keeps_the_last_screen_out_of_the_log_when_standard_output_is_closed) {
+    const scratch_folder folder;
+    folder.add_sample("kn13146.xyd");
+    child_process run({"sh", "-c", "\"$0\" >&-", program_path("powerfit")});
+    EXPECT_EQ(run.exit_code(), 1);
+    EXPECT_EQ(complete_log_blocks(powerfit), 800);
+}
+
 TEST(fitter_in_window, switches_screens_and_leaves_a_complete_log_on_escape) {
     const scratch_folder folder;
     folder.add_sample("waves.xyd");
