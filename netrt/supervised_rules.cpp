@@ -27,13 +27,14 @@ void apply_delta_rule(const nn_unit& unit, double target) {
     for_trained_links(unit, [&](nn_connection& link) { step_weight(link, factor * signal_of(link)); });
 }
 
+// A source without connections, such as the bias unit, can't be won over.
 const nn_unit* weakest_dissenter(const nn_unit& unit, double target) {
     const nn_unit* weakest = nullptr;
     double least_conviction = 1e30;
     for (const nn_connection& link : links_of(unit)) {
         const nn_unit& voter = source_of(link);
         const double conviction = std::abs(voter.net_input);
-        if (voter.out * target < 0 && conviction < least_conviction) {
+        if (voter.link_count > 0 && voter.out * target < 0 && conviction < least_conviction) {
             weakest = &voter;
             least_conviction = conviction;
         }

@@ -81,6 +81,12 @@ TEST_F(learning, madaline_learns_the_majority_of_three) {
     expect_to_learn(plan_typical_net(learning_rule::madaline, {3, 3, 1}), patterns);
 }
 
+TEST_F(learning, madaline_learns_and_although_its_output_has_a_bias_connection) {
+    net_plan plan = plan_typical_net(learning_rule::madaline, {2, 3, 1});
+    connect_bias(plan, 2);
+    expect_to_learn(plan, {{{-1, -1}, {-1}}, {{-1, 1}, {-1}}, {{1, -1}, {-1}}, {{1, 1}, {1}}});
+}
+
 TEST_F(learning, hopfield_net_repairs_damaged_patterns) {
     const values halves = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0};
     const values stripes = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};

@@ -95,6 +95,20 @@ TEST_F(rule_steps, the_mode_decides_which_weights_a_supervised_rule_changes) {
     EXPECT_THAT(weights_in_mode(unit_mode::fixed), ElementsAre(0, 0, 0));
 }
 
+TEST_F(rule_steps, a_rule_learns_from_binarized_inputs_on_request) {
+    load_with_rates(single_unit(learning_rule::adaline), 0.5);
+    ASSERT_EQ(train({{{5, -2, 3}, {6}}}, {.binarize = true}), NN_OK);
+    EXPECT_THAT(weights_of(4), ElementsAre(1, -1, 0));
+
+    // This rule computes the input layer itself.
+    load(plan_typical_net(learning_rule::boltzmann, {1, 0, 1}));
+    after_step = [this] {
+        EXPECT_EQ(unit(1).out, 1);
+        return true;
+    };
+    ASSERT_EQ(train({{{5}, {1}}}, {.binarize = true}), NN_OK);
+}
+
 TEST_F(rule_steps, perceptron_corrects_only_a_wrong_side_and_only_from_sources_that_are_on) {
     load_with_rates(single_unit(learning_rule::perceptron), 0.5, 0.25);
     learn({{{1, 1, 1}, {-9}}, {{4, -1, 1}, {6}}, {{1, 1, 1}, {9}}});
@@ -195,6 +209,13 @@ TEST_F(rule_steps, boltzmann_weights_move_by_the_clamped_less_the_free_count) {
         unit(2).links[2].weight = unit(3).links[1].weight = 1000;
         ASSERT_EQ(train_from_file(), NN_OK);
         EXPECT_THAT(weights_of(2), ElementsAre(1, 1 - 1.5 / 3, 1000));
+
+        // Each epoch counts afresh, so two more take off twice as much.
+        net->max_cycles = 2;
+        net->error_limit = 0;
+        net->sigma_rate = 1;
+        ASSERT_EQ(train_from_file(), NN_OK);
+        EXPECT_THAT(weights_of(2), ElementsAre(1, 1 - 3 * 1.5 / 3, 1000));
     }
 }
 
@@ -207,6 +228,12 @@ TEST_F(rule_steps, rce_adds_prototypes_and_shrinks_those_that_fire_wrongly) {
 
     ASSERT_EQ(train({{{1.5, 0}, {1, 0}}, {{0, 0}, {0, 0}}}, {.restart = false, .reset_units = false}), NN_OK);
     EXPECT_THAT(all(&nn_unit::aux, 1), is_near({-0.1, 1.98}));
+}
+
+TEST_F(rule_steps, rce_takes_a_new_radius_from_the_nearest_foreign_prototype) {
+    load_with_rates(plan_typical_net(learning_rule::rce, {1, 0, 2}), 1);
+    learn({{{0}, {1, 0}}, {{10}, {1, 0}}, {{4}, {0, 1}}});
+    EXPECT_THAT(all(&nn_unit::aux, 1), ElementsAre(1, 1, 4));
 }
 
 TEST_F(rule_steps, rce_shrinks_a_hamming_radius_by_one) {

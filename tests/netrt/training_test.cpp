@@ -158,6 +158,14 @@ TEST_F(training, selections_learn_only_the_worse_patterns) {
     EXPECT_THAT(selected(selection(NN_ORDER_SEQUENTIAL, NN_SELECT_ABOVE, {4})), ElementsAre(3));
 }
 
+TEST_F(training, loading_a_net_drops_the_earlier_selection) {
+    load_spy(1);
+    set_options(selection(NN_ORDER_SEQUENTIAL, NN_SELECT_WORST_N, {.whole = 1}));
+    load_spy(1);
+    ASSERT_EQ(train(with_targets({0, 2, 1})), NN_OK);
+    EXPECT_THAT(learned, ElementsAre(1, 2, 3));
+}
+
 TEST_F(training, the_ranking_follows_the_errors_from_the_third_epoch_on) {
     load_spy(3);
     set_options(selection(NN_ORDER_SEQUENTIAL, NN_SELECT_WORST_N, {.whole = 1}));
