@@ -181,6 +181,10 @@ bool seek(std::FILE* stream, std::int64_t offset) { return checked(::fseeko(stre
 bool flush(std::FILE* stream) { return checked(std::fflush(stream) == 0); }
 
 bool close(file stream) {
+    if (!stream) {
+        fail(EBADF);
+        return false;
+    }
     const bool intact = !std::ferror(stream.get());
     return checked(std::fclose(stream.release()) == 0) && intact;
 }

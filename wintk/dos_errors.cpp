@@ -46,7 +46,7 @@ void ui_dos_error_box(int error, const char* file_name) {
         return;
     ui_texts lines = {cp437(dos_error_text(error)) + (file_name ? ':' : '!')};
     if (file_name)
-        lines.push_back(cp437(file_name));
+        lines.push_back(cp437(file_name).substr(0, ui_message_line_room(*ui_bomb_icon())));
     ui_message_box(ui_bomb_icon(), "DOS-Fehler", lines, {"OK"});
 }
 

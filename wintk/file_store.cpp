@@ -100,7 +100,9 @@ std::string ui_tempfile_name(int number) {
 }
 
 ui_image* ui_store_to_tempfile(const ui_rect& area) {
-    auto* header = area.empty() ? nullptr : static_cast<ui_image*>(dos::alloc(sizeof(ui_image)));
+    if (!ui_image_header_holds(area.x2 - area.x1, area.y2 - area.y1))
+        return nullptr;
+    auto* header = static_cast<ui_image*>(dos::alloc(sizeof(ui_image)));
     if (!header)
         return nullptr;
     header->planes = display::plane_count;

@@ -83,7 +83,7 @@ int ui_image_size(const ui_image* image) { return row_bytes(image) * height_of(i
 std::span<std::uint8_t> ui_image_data(ui_image* image) { return bytes_of(image).subspan(sizeof(ui_image)); }
 
 ui_image* ui_image_save(int x1, int y1, int x2, int y2) {
-    if (x2 < x1 || y2 < y1 || x2 - x1 > INT16_MAX || y2 - y1 > INT16_MAX)
+    if (!ui_image_header_holds(x2 - x1, y2 - y1))
         return nullptr;
     const ui_image header = {display::plane_count, ui_storage::heap, static_cast<std::int16_t>(x2 - x1),
                              static_cast<std::int16_t>(y2 - y1)};

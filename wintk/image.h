@@ -24,6 +24,11 @@ struct ui_image {
     std::int16_t last_y; // height - 1, likewise
 };
 
+// Whether a header can hold these two numbers.
+constexpr bool ui_image_header_holds(int last_x, int last_y) {
+    return last_x >= 0 && last_x <= INT16_MAX && last_y >= 0 && last_y <= INT16_MAX;
+}
+
 // The bytes of one plane in one row.
 int ui_image_plane_bytes(const ui_image* image);
 

@@ -121,7 +121,7 @@ void draw_marks(const ui_item& item, int index) {
     } else if (item.style == UI_LIST_CHECK) {
         draw_check_box(entry, area, bgi::put_op::copy);
         if (!entry.enabled())
-            grey_out(*check_box_of(entry), area.x1, area.y1 + 3);
+            grey_out(*check_box_of(entry), area.x1 + 1, area.y1 + 3);
     } else {
         if (entry.toggled())
             ui_out_text(ui_item_area(item).x1 + 4, area.y1 + 4, check_mark, ink_of(entry));

@@ -8,7 +8,7 @@
 #include "wintk/pulldown.h"
 #include "wintk/text.h"
 
-#include <optional>
+using namespace ui_menu_step;
 
 namespace {
 
@@ -26,11 +26,11 @@ struct menu_run {
     ui_pulldowns pulldowns = {};
 };
 
-// Each step gives the handler's result if it ends the menu.
-using outcome = std::optional<int>;
-constexpr outcome go_on = std::nullopt;
-
 bool has_pulldown(const menu_run& run) { return run.pulldowns.depth > 0; }
+
+bool points_at_bar(const menu_run& run, const ui_mouse_reading& mouse) {
+    return ui_mouse_over_item(&run.bar, mouse) && !ui_pulldown_pointed_at(run.pulldowns, mouse);
+}
 
 // Closes the pull-down menus and moves the highlight.
 void highlight(menu_run& run, int index) {
@@ -58,7 +58,7 @@ int cancel(menu_run& run, int result) {
 // Step 1: the mouse, or else the last input, says which entry is wanted.
 
 void aim_by_press(menu_run& run, const ui_mouse_reading& mouse) {
-    const int index = ui_mouse_over_item(&run.bar, mouse) ? ui_menu_entry_at(run.bar, mouse.x) : ui_no_entry;
+    const int index = points_at_bar(run, mouse) ? ui_menu_entry_at(run.bar, mouse.x) : ui_no_entry;
     if (index != ui_no_entry) {
         const bool enabled = run.menu.entries[index].enabled();
         if (enabled)
@@ -72,7 +72,7 @@ void aim_by_press(menu_run& run, const ui_mouse_reading& mouse) {
 
 outcome aim_by_release(menu_run& run, const ui_mouse_reading& mouse) {
     run.menu.dragging = false;
-    if (!ui_mouse_over_item(&run.bar, mouse))
+    if (!points_at_bar(run, mouse))
         return cancel(run, UI_EV_MOUSE);
     if (run.pressed_on_disabled)
         return go_on;
@@ -81,8 +81,8 @@ outcome aim_by_release(menu_run& run, const ui_mouse_reading& mouse) {
         return finish(run, hit ? run.highlighted : ui_no_entry, UI_EV_COMMAND);
     }
     // After a click the pull-down menu stays open, ready for the keyboard.
-    ui_item& list = *run.pulldowns.levels.front().list;
-    ui_list_select(list, ui_list_first_enabled(ui_list_of(list)));
+    const ui_list& list = ui_list_of(*run.pulldowns.levels.front().list);
+    ui_pulldown_select(run.pulldowns, 1, ui_list_first_enabled(list));
     return go_on;
 }
 
@@ -122,13 +122,13 @@ outcome aim(menu_run& run) {
 outcome move_to_target(menu_run& run) {
     run.target_set_by_key = false;
     if (run.target == ui_no_entry)
-        return cancel(run, run.highlighted == ui_no_entry ? UI_EV_NONE : run.input);
+        return cancel(run, run.highlighted == ui_no_entry ? cancelled : run.input);
     if (run.target == run.highlighted)
         return go_on;
     highlight(run, run.target);
     if (run.menu.entries[run.target].sub_list != nullptr &&
         !ui_pulldown_open_under_bar(run.pulldowns, run.bar, run.target))
-        return cancel(run, UI_EV_NONE);
+        return cancel(run, cancelled);
     return go_on;
 }
 
@@ -143,7 +143,7 @@ int await_input_on_bar(ui_menu& menu) {
     menu.dragging = false;
     switch (const int key_code = ui_get_key()) {
     case key::enter: return UI_EV_COMMAND;
-    case key::escape: return UI_EV_NONE;
+    case key::escape: return cancelled;
     default: return key_code;
     }
 }
@@ -158,11 +158,11 @@ int enabled_neighbour(const ui_menu& menu, int index, ui_direction direction) {
 outcome take_input(menu_run& run) {
     run.input =
         has_pulldown(run) ? ui_menu_pulldown(1, run.bar, run.pulldowns) : await_input_on_bar(run.menu);
-    if (run.input == UI_EV_NONE) {
-        cancel(run, UI_EV_NONE);
+    if (run.input == cancelled) {
+        cancel(run, cancelled);
         // A button that is still held would press whatever lay under the menu.
         ui_mouse_await_release();
-        return UI_EV_NONE;
+        return cancelled;
     }
     if (run.input == UI_EV_COMMAND && !run.menu.dragging)
         return finish(run, run.highlighted, UI_EV_COMMAND);

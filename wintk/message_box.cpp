@@ -12,6 +12,7 @@ namespace {
 constexpr int max_buttons = 3;
 constexpr int line_height = 14;
 constexpr int width_per_button = 100;
+constexpr int width_around_content = 81;
 
 // Without an icon, the lines move left into its margin.
 constexpr int width_of_no_icon = -27;
@@ -78,8 +79,8 @@ int ui_message_box(ui_image* icon, const char* title, const ui_texts& lines, con
     const box_layout layout = lay_out(icon, lines, buttons);
 
     int pressed = 0;
-    ui_window* box = ui_window_create(layout.content_width + 81, layout.extra_height + 117, UI_FRAME_RAISED,
-                                      colour::white, title);
+    ui_window* box = ui_window_create(layout.content_width + width_around_content, layout.extra_height + 117,
+                                      UI_FRAME_RAISED, colour::white, title);
     if (box && add_buttons(*box, layout, entries)) {
         ui_window_open(*box, (bgi::getmaxx() - box->width) / 2, (bgi::getmaxy() - box->height) / 2,
                        ui_window_items(*box).front(), /*save_background=*/true, /*activate=*/true);
@@ -89,6 +90,10 @@ int ui_message_box(ui_image* icon, const char* title, const ui_texts& lines, con
     }
     ui_window_destroy(box);
     return pressed;
+}
+
+std::size_t ui_message_line_room(const ui_image& icon) {
+    return (bgi::getmaxx() - width_around_content - icon.last_x) / ui_char_size;
 }
 
 int ui_error_box(const ui_texts& lines) { return ui_message_box(ui_hand_icon(), "Fehler", lines, {"&OK"}); }

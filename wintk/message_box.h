@@ -12,6 +12,9 @@ using ui_texts = std::vector<std::string>;
 // The icon may be null. There are one to three buttons, whose texts may mark hotkeys.
 int ui_message_box(ui_image* icon, const char* title, const ui_texts& lines, const ui_texts& buttons);
 
+// The most characters in a line that leave a box with this icon on the screen.
+std::size_t ui_message_line_room(const ui_image& icon);
+
 int ui_error_box(const ui_texts& lines);                      // OK
 int ui_notice_box(const ui_texts& lines);                     // OK
 int ui_warning_box(const ui_texts& lines);                    // OK, Abbruch

@@ -1,13 +1,19 @@
 #include "wintk/pulldown.h"
 
-#include "wintk/event.h"
 #include "wintk/item.h"
 #include "wintk/message_box.h"
 
 #include <algorithm>
-#include <optional>
+
+using namespace ui_menu_step;
 
 namespace {
+
+// Each level is drawn after those that it may cover.
+void redraw_from(const ui_pulldowns& open, int level) {
+    for (; level <= open.depth; ++level)
+        ui_item_draw(*open.levels[level - 1].list);
+}
 
 // Opening.
 
@@ -45,8 +51,8 @@ struct level_run {
     ui_item& item() const { return *open.levels[level - 1].list; }
     ui_list& list() const { return ui_list_of(item()); }
     const ui_pulldown* child() const { return open.depth > level ? &open.levels[level] : nullptr; }
-    bool pointed_at() const { return ui_mouse_over_item(&item(), mouse); }
-    bool pressed() const { return ui_item_pressed(&item(), mouse); }
+    bool pointed_at() const { return ui_pulldown_pointed_at(open, mouse) == level; }
+    bool pressed() const { return mouse.down && pointed_at(); }
 };
 
 // The selected entry, if it is enabled.
@@ -55,14 +61,29 @@ const ui_entry* candidate(const level_run& run) {
     return entry && entry->enabled() ? entry : nullptr;
 }
 
-int choose_candidate(const level_run& run) { return candidate(run) != nullptr ? UI_EV_COMMAND : UI_EV_NONE; }
+outcome choose_candidate(const level_run& run) { return candidate(run) != nullptr ? UI_EV_COMMAND : go_on; }
+
+// Lets the list act on a key or a press. Its window knows nothing of the levels that cover it, and so gets
+// the keys only.
+int fetch_event(level_run& run) {
+    const int selected = run.list().selected;
+    const bool has_key = ui_key_ready();
+    ui_last_key = ui_no_key;
+    const int event = has_key ? ui_window_event(*run.item().window) : UI_EV_NONE;
+    run.mouse = ui_mouse_read();
+    if (!has_key && run.pressed())
+        ui_list_mouse(run.item());
+    if (run.list().selected != selected)
+        redraw_from(run.open, run.level + 1);
+    return event;
+}
 
 // A press in a list only selects. It is the release that chooses.
-int meaning_of_event(const level_run& run, int event) {
+outcome meaning_of_event(const level_run& run, int event) {
     bool& dragging = run.menu().dragging;
     if (run.pressed()) {
         dragging = true;
-        return UI_EV_NONE;
+        return go_on;
     }
     if (dragging && run.pointed_at()) {
         dragging = false;
@@ -70,18 +91,19 @@ int meaning_of_event(const level_run& run, int event) {
     }
     if (dragging || run.mouse.down)
         return UI_EV_MOUSE;
-    if (ui_last_key == key::up || ui_last_key == key::down)
-        return UI_EV_NONE;
-    return event == UI_EV_COMMAND ? choose_candidate(run) : event;
+    const bool only_moved = ui_last_key == key::up || ui_last_key == key::down;
+    return event == UI_EV_COMMAND && !only_moved ? choose_candidate(run) : go_on;
 }
 
-// What the window's event means to the menu. From here on UI_EV_NONE says that the level goes on.
-int meaning_of(const level_run& run, int event) {
+// What the window's event means to the menu.
+outcome meaning_of(const level_run& run, int event) {
     if (event == key::enter)
         return choose_candidate(run);
     if (event >= UI_EV_COMMAND)
         return meaning_of_event(run, event);
-    return event < key::extended ? UI_EV_NONE : event;
+    // The list hands Up and Down back if it has no entry to move to.
+    const bool for_level_above = event >= key::extended && event != key::up && event != key::down;
+    return for_level_above ? event : go_on;
 }
 
 void close_child_of_other_entry(const level_run& run) {
@@ -91,11 +113,11 @@ void close_child_of_other_entry(const level_run& run) {
 }
 
 // The sub-list of an entry opens when that is chosen, or when the mouse is dragged on to its arrow.
-ui_list* wanted_child(const level_run& run, int code) {
+ui_list* wanted_child(const level_run& run, outcome meaning) {
     const ui_entry* entry = candidate(run);
-    const bool on_arrow = code == UI_EV_NONE && run.menu().dragging && run.pointed_at() &&
+    const bool on_arrow = meaning == go_on && run.menu().dragging && run.pointed_at() &&
                           run.mouse.x > ui_item_area(run.item()).x2 - run.list().left_margin;
-    return entry && (code == UI_EV_COMMAND || on_arrow) ? entry->sub_list : nullptr;
+    return entry && (meaning == UI_EV_COMMAND || on_arrow) ? entry->sub_list : nullptr;
 }
 
 // The child goes beside its entry, on the side and at the height where the bar's window has room.
@@ -115,38 +137,36 @@ bool open_child(const level_run& run, ui_list& list) {
     return true;
 }
 
-// Nothing if the child cancels the menu.
-std::optional<int> enter_child(level_run& run) {
+outcome enter_child(level_run& run) {
     const ui_pulldown child = *run.child();
     const int code = ui_menu_pulldown(run.level + 1, run.bar, run.open);
-    if (code == UI_EV_NONE)
-        return std::nullopt;
+    if (code == cancelled)
+        return cancelled;
     if (code == UI_EV_MOUSE) {
         run.mouse = ui_mouse_read();
         return code;
     }
     // This level has lost its selection if the mouse strayed on its way to the child.
-    ui_list_select(run.item(), child.parent_entry);
+    ui_pulldown_select(run.open, run.level, child.parent_entry);
     if (code != child.key_to_parent)
         return code;
     ui_pulldowns_close(run.open, run.level + 1);
-    return UI_EV_NONE;
+    return go_on;
 }
 
-// One event and all that follows from it. Nothing if that cancels the menu.
-std::optional<int> take_event(level_run& run) {
-    const int event = ui_window_event(*run.item().window);
+// One event and all that follows from it.
+outcome take_event(level_run& run) {
+    const int event = fetch_event(run);
     if (event == key::escape)
-        return std::nullopt;
-    run.mouse = ui_mouse_read();
-    const int code = meaning_of(run, event);
+        return cancelled;
+    const outcome meaning = meaning_of(run, event);
     close_child_of_other_entry(run);
-    if (ui_list* wanted = wanted_child(run, code); wanted && !run.child())
+    if (ui_list* wanted = wanted_child(run, meaning); wanted && !run.child())
         if (!open_child(run, *wanted))
-            return std::nullopt;
-    if (run.child() && (code == UI_EV_COMMAND || code == UI_EV_MOUSE))
+            return cancelled;
+    if (run.child() && (meaning == UI_EV_COMMAND || meaning == UI_EV_MOUSE))
         return enter_child(run);
-    return code;
+    return meaning;
 }
 
 } // namespace
@@ -176,22 +196,36 @@ void ui_pulldowns_close(ui_pulldowns& open, int level, ui_selections selections)
         ui_window_destroy(deepest.window);
     }
     // A background that has come back may show a selection that its list has lost meanwhile.
-    for (const ui_pulldown& remaining : std::span(open.levels).first(open.depth))
-        ui_item_draw(*remaining.list);
+    redraw_from(open, 1);
+}
+
+void ui_pulldown_select(const ui_pulldowns& open, int level, int index) {
+    ui_item& item = *open.levels[level - 1].list;
+    if (index == ui_list_of(item).selected)
+        return;
+    ui_list_select(item, index);
+    redraw_from(open, level + 1);
+}
+
+std::optional<int> ui_pulldown_pointed_at(const ui_pulldowns& open, const ui_mouse_reading& mouse) {
+    for (int level = open.depth; level >= 1; --level)
+        if (ui_mouse_over_item(open.levels[level - 1].list, mouse))
+            return level;
+    return std::nullopt;
 }
 
 int ui_menu_pulldown(int level, const ui_item& bar, ui_pulldowns& open) {
     if (level > UI_MENU_MAX_DEPTH) {
         ui_error(cp437("Menü-Struktur zu tief verschachtelt!"), cp437("Maximal 9 Untermenüs möglich!"));
-        return UI_EV_NONE;
+        return cancelled;
     }
     level_run run = {level, bar, open};
-    while (const std::optional<int> code = take_event(run)) {
-        if (*code == UI_EV_MOUSE)
-            ui_list_select(run.item(), ui_no_entry);
-        const bool dragged_back = *code == UI_EV_MOUSE && run.menu().dragging && run.pressed();
-        if (*code != UI_EV_NONE && !dragged_back)
-            return *code;
+    for (;;) {
+        const outcome result = take_event(run);
+        if (result == UI_EV_MOUSE)
+            ui_pulldown_select(open, level, ui_no_entry);
+        const bool dragged_back = result == UI_EV_MOUSE && run.menu().dragging && run.pressed();
+        if (result != go_on && !dragged_back)
+            return *result;
     }
-    return UI_EV_NONE;
 }

@@ -2,7 +2,18 @@
 // the child of an entry in the level before.
 #pragma once
 
+#include "wintk/event.h"
 #include "wintk/menu_bar.h"
+
+#include <optional>
+
+// The bar and each level work in steps. A step either lets them go on, or ends their work with an event
+// code or a key for their caller.
+namespace ui_menu_step {
+using outcome = std::optional<int>;
+constexpr outcome go_on = std::nullopt;
+constexpr int cancelled = UI_EV_NONE; // closes all levels
+} // namespace ui_menu_step
 
 struct ui_pulldown {
     ui_window* window;
@@ -25,7 +36,13 @@ enum class ui_selections { clear, keep };
 // Closes a level and all below it.
 void ui_pulldowns_close(ui_pulldowns& open, int level, ui_selections selections = ui_selections::clear);
 
+// Moves the selection of an open level, whose bar stays under the levels that cover it.
+void ui_pulldown_select(const ui_pulldowns& open, int level, int index);
+
+// Levels may cover each other and the bar. This is the topmost one under the pointer, if there is any.
+std::optional<int> ui_pulldown_pointed_at(const ui_pulldowns& open, const ui_mouse_reading& mouse);
+
 // Lets the user work an open level, and through it the deeper ones, until there is something for the level
-// above: UI_EV_COMMAND for a choice, UI_EV_NONE to cancel the whole menu, UI_EV_MOUSE for the mouse being
-// elsewhere, or an extended key.
+// above: UI_EV_COMMAND for a choice, `cancelled`, UI_EV_MOUSE for the mouse being elsewhere, or an
+// extended key.
 int ui_menu_pulldown(int level, const ui_item& bar, ui_pulldowns& open);

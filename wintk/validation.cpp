@@ -71,9 +71,9 @@ bool is_file_name(std::string_view text) {
     return !name.empty() && is_name_part(name, 8) && is_name_part(extension, 3) && text.empty();
 }
 
-bool is_date_part(std::string_view part, std::size_t max_length) {
+bool is_date_part(std::string_view part, int most_digits) {
     take_all(part, "0");
-    return !part.empty() && part.size() <= max_length;
+    return take_digits(part, most_digits) && part.empty();
 }
 
 bool is_date(std::string_view text) {

@@ -61,11 +61,15 @@ void exchange_with_screen(const stored_block& block) {
 } // namespace
 
 ui_image* ui_store_to_vram(const ui_rect& area) {
+    const int width = area.x2 - area.x1 + 1;
+    const int height = area.y2 - area.y1 + 1;
+    if (!ui_image_header_holds(width, height))
+        return nullptr;
     auto* header = static_cast<ui_image*>(dos::alloc(sizeof(ui_image)));
     if (!header)
         return nullptr;
-    *header = {display::plane_count, ui_storage::vram, static_cast<std::int16_t>(area.x2 - area.x1 + 1),
-               static_cast<std::int16_t>(area.y2 - area.y1 + 1)};
+    *header = {display::plane_count, ui_storage::vram, static_cast<std::int16_t>(width),
+               static_cast<std::int16_t>(height)};
     if (ui_vram_copy(ui_vram_direction::save, area.x1, area.y1, *header))
         return header;
     ui_image_free(header);

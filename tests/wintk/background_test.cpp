@@ -73,6 +73,13 @@ TEST_F(backgrounds, a_full_display_memory_hands_over_to_files) {
     EXPECT_EQ(open(0, 0, 470, 150).background->storage, ui_storage::temp_file);
 }
 
+TEST_F(backgrounds, a_size_that_does_not_fit_the_header_is_refused) {
+    for (const ui_rect& area : {ui_rect{0, 0, 32768, 0}, {0, 0, 65540, 0}, {0, 0, 0, 65540}}) {
+        EXPECT_EQ(ui_store_to_vram(area), nullptr);
+        EXPECT_EQ(ui_store_to_tempfile(area), nullptr);
+    }
+}
+
 TEST_F(backgrounds, a_dragged_window_keeps_its_pixels_and_stays_on_the_screen) {
     for (const std::uint8_t storage : {ui_storage::vram, ui_storage::temp_file}) {
         use_store(storage);
@@ -124,6 +131,17 @@ TEST_F(backgrounds, a_file_is_private_and_passes_over_names_that_are_taken) {
     EXPECT_TRUE(ui_tempfile_release(header));
     EXPECT_EQ(read_file("i0.$$$"), "foreign");
     EXPECT_TRUE(fs::remove("i0.$$$") && fs::remove("i1.$$$"));
+}
+
+TEST_F(backgrounds, a_file_whose_header_was_changed_is_refused) {
+    ui_image* header = ui_store_to_tempfile({0, 0, 15, 1});
+    std::string bytes = read_file("i0.$$$");
+    bytes[2] = 7; // half as wide
+    write_file("i0.$$$", bytes);
+    const auto before = screen_pixels();
+    EXPECT_FALSE(ui_restore_from_tempfile(80, 80, *header));
+    EXPECT_TRUE(screen_is(before));
+    ui_tempfile_release(header);
 }
 
 TEST_F(backgrounds, a_failed_write_hands_over_to_the_heap) {

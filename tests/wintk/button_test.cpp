@@ -63,6 +63,13 @@ TEST_F(buttons, the_face_moves_while_it_is_held_and_a_release_on_it_counts) {
     EXPECT_TRUE(screen_is(before));
 }
 
+TEST_F(buttons, a_press_on_nothing_that_slides_on_to_one_does_not_count) {
+    machine.move_to(100, 100).button_down();
+    point_at(controls.item(&controls.text_button));
+    machine.button_up();
+    EXPECT_THAT(events(window), IsEmpty());
+}
+
 TEST_F(buttons, toggles_switch_by_click_enter_and_hotkey) {
     const ui_item& toggle = controls.item(&controls.toggle_image_button);
     click(toggle);

@@ -119,8 +119,9 @@ TEST_F(fields, numbers_are_validated) {
 TEST_F(fields, file_names_and_dates_are_validated) {
     expect_verdicts(UI_FIELD_FILENAME, "Ungültiger Dateiname!", {"A", "ABCDEFGH.NET", "*.*", "AB*.N*", "A."},
                     {"", ".NET", "ABCDEFGHI", "A.NETZ", "A.B.C", "A*B", "A.*B"});
-    expect_verdicts(UI_FIELD_DATE, "Falsches Datum!", {"24.12.2026", "01.002.7", "45.13.1"},
-                    {"", "1.2", "1.2.", "00.1.2026", "123.1.1", "1.1.12345", "1..1"});
+    expect_verdicts(
+        UI_FIELD_DATE, "Falsches Datum!", {"24.12.2026", "01.002.7", "45.13.1"},
+        {"", "1.2", "1.2.", "00.1.2026", "123.1.1", "1.1.12345", "1..1", ",.,.,", "1.1..", "1.1.1.1"});
     EXPECT_TRUE(ui_field_validate(open(UI_FIELD_TEXT, "")));
     EXPECT_FALSE(ui_field_validate(*ui_item_create(*window, {})));
 }

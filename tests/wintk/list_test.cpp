@@ -47,7 +47,8 @@ TEST_F(lists, entries_stand_at_their_places) {
     EXPECT_THAT(colours_in(ui_rect{20, 21, 32, 21}.moved(radio.x1, radio.y1)), ElementsAre("0FF0000000FF0"));
     const ui_rect check = ui_item_area(controls.item(&controls.check_list));
     EXPECT_THAT(colours_in(ui_rect{21, 20, 29, 20}.moved(check.x1, check.y1)), ElementsAre("0F0FFF0F0"));
-    EXPECT_EQ(display::pixel(check.x1 + 21, check.y1 + 34), colour::light_grey);
+    EXPECT_THAT(colours_in(ui_rect{21, 32, 29, 33}.moved(check.x1, check.y1)),
+                ElementsAre("777777777", "7FFFFFFF7"));
 }
 
 TEST_F(lists, clicks_and_arrows_reach_only_enabled_entries) {

@@ -74,6 +74,14 @@ TEST_F(menus, an_entry_without_a_list_is_chosen_on_the_bar) {
     EXPECT_THAT(events(window), IsEmpty());
 }
 
+TEST_F(menus, after_a_choice_plain_keys_are_the_windows_again) {
+    // Without an item to go back to, the focus stays on the bar.
+    window.current = nullptr;
+    press({key::alt('s'), 'q', key::tab});
+    EXPECT_THAT(events(window), ElementsAre(UI_EV_COMMAND, 'q'));
+    EXPECT_EQ(window.current, &controls.item(&controls.text_button));
+}
+
 TEST_F(menus, keys_walk_through_the_levels) {
     press({key::alt('d'), key::down, key::enter, key::up, key::enter, 'G'});
     EXPECT_EQ(choice(), "Datei > Export > Bild > Grau");
@@ -117,6 +125,51 @@ TEST_F(menus, a_level_that_covered_its_grandparent_leaves_no_stale_bar) {
     press({key::alt('h'), 't', 'm'}).move_to(440, 72).button_down();
     machine.then([] { EXPECT_EQ(display::pixel(510, 51), colour::white); }).press(key::escape).button_up();
     EXPECT_THAT(events(window), IsEmpty());
+}
+
+TEST_F(menus, the_topmost_level_under_the_pointer_takes_the_mouse) {
+    // "Grau" in level 3 lies over "Version" in level 1.
+    controls.topic_entries[0].sub_list = &controls.picture_menu;
+    press({key::alt('h'), 't', 'm'}).move_to(540, 72).button_down();
+    machine.move_to(300, 300).move_to(540, 72).button_up();
+    EXPECT_EQ(choice(), "Hilfe > Themen > Maus > Grau");
+
+    std::vector<ui_entry> shades = {{"&Hell", UI_ENTRY_ENABLED}};
+    ui_list fourth_level = {.entries = shades};
+    controls.picture_entries[0].sub_list = &fourth_level;
+    press({key::alt('h'), 't', 'm', 'f'}).click(540, 72);
+    EXPECT_EQ(choice(), "Hilfe > Themen > Maus > Grau");
+
+    // A list this tall lies over "Start" on the bar.
+    std::vector<ui_entry> many(21, {"&Viele", UI_ENTRY_ENABLED});
+    many[1] = {"&Mehr", UI_ENTRY_ENABLED, &fourth_level};
+    controls.export_menu.entries = many;
+    press({key::alt('d'), 'x', 'm'}).click(150, bar_y);
+    EXPECT_EQ(choice(), "Datei > Export > Viele");
+}
+
+TEST_F(menus, no_level_draws_over_one_that_covers_it) {
+    const auto expect_level_3_blank = [this] {
+        machine.then([] { EXPECT_THAT(colours_in({503, 51, 503, 83}), testing::Each("F")); });
+    };
+    controls.topic_entries[0].sub_list = &controls.picture_menu;
+    press({key::alt('h'), 't', 'm'}).move_to(300, 300).button_down();
+    expect_level_3_blank();
+    machine.move_to(605, 55);
+    expect_level_3_blank();
+    machine.move_to(570, bar_y).button_up();
+    expect_level_3_blank();
+    expect_levels(3);
+    machine.press(key::escape);
+    EXPECT_THAT(events(window), IsEmpty());
+}
+
+TEST_F(menus, up_and_down_towards_only_disabled_entries_leave_the_menu_open) {
+    controls.file_entries.front().flags = controls.file_entries.back().flags = showcase::off;
+    for (const int arrow : {key::up, key::down}) {
+        press({key::alt('d'), arrow, key::enter, key::enter});
+        EXPECT_EQ(choice(), "Datei > Export > Text");
+    }
 }
 
 TEST_F(menus, a_foreign_key_ends_the_menu_and_goes_to_the_window) {

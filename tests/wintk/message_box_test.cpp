@@ -99,6 +99,18 @@ TEST_F(message_boxes, an_open_file_shows_the_disk_and_a_missing_one_a_box) {
     EXPECT_TRUE(ui_fclose(std::move(stream)));
     EXPECT_EQ(display::state().pointer.shape, ui_cursor_arrow);
     dos::remove("new.txt");
+    EXPECT_FALSE(ui_fclose(nullptr));
+}
+
+TEST_F(message_boxes, a_long_file_name_is_cut_to_fit_the_screen) {
+    const auto before = screen_pixels();
+    for (const std::size_t length : {66, 4096, 9000}) {
+        const std::string name = "start" + std::string(length - 5, 'x');
+        expect_texts({name.substr(0, 65)});
+        expect_layout({{639, 131}, {275, 94}}).press(key::enter);
+        EXPECT_FALSE(ui_fopen(name.c_str(), "rb"));
+        EXPECT_TRUE(screen_is(before));
+    }
 }
 
 TEST_F(message_boxes, a_critical_error_shows_one_box_with_the_cursor_even_while_drawing) {
