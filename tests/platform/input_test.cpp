@@ -25,7 +25,7 @@ TEST(input, a_press_stands_for_many_polls_even_if_the_program_is_held_up) {
         while (mouse::state().buttons == 0)
             bios::key_waiting();
         for (int pass = 0; pass < 300; ++pass) {
-            dos::delay(100);
+            machine.hold_up(100);
             bios::key_waiting();
             bios::key_waiting();
             const pc::mouse_state seen = mouse::state();

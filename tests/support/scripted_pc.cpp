@@ -182,6 +182,8 @@ int scripted_pc::run(const std::function<int()>& program) {
     }
 }
 
+void scripted_pc::hold_up(int milliseconds) { script.now += pc::milliseconds(milliseconds); }
+
 void scripted_pc::set_calendar_time(std::int64_t seconds) { script.calendar_time = seconds; }
 
 pc::milliseconds scripted_pc::uptime() const { return script.now; }

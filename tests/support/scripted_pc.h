@@ -53,6 +53,8 @@ public:
     // Runs a program to its end, exit handlers included, and gives its exit code.
     int run(const std::function<int()>& program);
 
+    // Lets time pass at once, as on a loaded machine that doesn't run the program for a while.
+    void hold_up(int milliseconds);
     void set_calendar_time(std::int64_t seconds);
     pc::milliseconds uptime() const;
     // What went to standard error.

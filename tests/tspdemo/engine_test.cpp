@@ -31,6 +31,7 @@ struct toy_world {
     std::array<std::array<ga_individual, size>, 2> members = {};
     std::array<std::array<double, size>, 2> genomes = {};
     int allocated = 0;
+    int room = 2; // for so many populations
     int choices = 0;
     std::vector<generation_record> reports;
     std::vector<const ga_individual*> released;
@@ -41,6 +42,8 @@ toy_world world;
 double& number_of(const ga_individual& individual) { return *static_cast<double*>(individual.genome); }
 
 bool allocate(std::uint16_t count, ga_population& population) {
+    if (world.allocated == world.room)
+        return false;
     population.members = world.members.at(world.allocated).data();
     for (int i = 0; i < count; ++i)
         population.members[i] = {.genome = &world.genomes[world.allocated][i], .born = 999};
@@ -118,6 +121,14 @@ TEST_F(engine, reports_the_founders_ranked_and_summed_and_releases_in_reverse) {
     EXPECT_EQ(world.reports[0].population.weight_sum, 60);
     EXPECT_EQ(world.choices, 0);
     EXPECT_THAT(world.released, ElementsAre(world.members[1].data(), world.members[0].data()));
+}
+
+TEST_F(engine, releases_only_the_populations_that_it_got) {
+    for (const int room : {0, 1}) {
+        world = {.room = room};
+        EXPECT_FALSE(evolve(1, join, add_one));
+        EXPECT_EQ(world.released, std::vector<const ga_individual*>(room, world.members[0].data()));
+    }
 }
 
 TEST_F(engine, children_fill_the_slots_worst_first_and_the_elite_keep_theirs) {

@@ -67,6 +67,9 @@ void expect_last_screen_of_clock_1() {
     EXPECT_TRUE(shown_at(40, 430, tsp_banner_image()));
     for (const tsp_point city : tsp_city_coords)
         EXPECT_EQ(display::pixel(40 + city.x, 62 + city.y), tsp_colour::city);
+    // The land's dark green and the lightest gold are not among the standard colours.
+    for (const display::rgb shade : {0x006500, 0xF3D341})
+        EXPECT_GT(std::ranges::count(current_frame().pixels, shade), 0) << shade;
 }
 
 TEST(salesman, shows_200_generations_and_waits_for_a_key_and_does_the_same_again) {
