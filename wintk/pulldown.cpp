@@ -164,9 +164,9 @@ outcome take_event(level_run& run) {
     if (ui_list* wanted = wanted_child(run, meaning); wanted && !run.child())
         if (!open_child(run, *wanted))
             return cancelled;
-    if (run.child() && (meaning == UI_EV_COMMAND || meaning == UI_EV_MOUSE))
-        return enter_child(run);
-    return meaning;
+    if (meaning == go_on || !run.child())
+        return meaning;
+    return *meaning == UI_EV_COMMAND || *meaning == UI_EV_MOUSE ? enter_child(run) : meaning;
 }
 
 } // namespace
