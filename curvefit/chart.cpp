@@ -71,11 +71,6 @@ void fit_begin_curve(int colour) {
     bgi::setlinestyle(bgi::line_style::solid);
 }
 
-void fit_write_on_screen(int x, int y, std::string_view text) {
-    bgi::outtextxy(moved_in(x, bgi::textwidth(text), bgi::getmaxx()),
-                   moved_in(y, bgi::textheight(text), bgi::getmaxy()), text);
-}
-
 fit_label_place fit_claim_place(fit_label_places& taken, int x, int y, std::string_view text) {
     const int width = bgi::textwidth(text);
     taken.push_back(

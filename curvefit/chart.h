@@ -34,15 +34,12 @@ void fit_label_axis(const fit_value_axis& axis, int step, int steps);
 // Chooses a solid line in a colour.
 void fit_begin_curve(int colour);
 
-// Writes a text with its top-left corner at (x, y), or as near to there as keeps it on the screen.
-void fit_write_on_screen(int x, int y, std::string_view text);
-
 struct fit_label_place {
     int x, y, width, height;
 };
 
 using fit_label_places = std::vector<fit_label_place>;
 
-// Finds a text a place on the screen, as little above or below (x, y) as keeps it off those that are
-// taken, and adds it to them.
+// Finds a text a place with its top-left corner at (x, y), or as near to there as keeps it on the screen
+// and off the places that are taken, and adds it to those.
 fit_label_place fit_claim_place(fit_label_places& taken, int x, int y, std::string_view text);

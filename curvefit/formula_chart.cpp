@@ -87,7 +87,10 @@ void draw_labelled_grid(const fit_value_axis& axis) {
 // A caption is placed by its distance from the bottom-right corner.
 void write_caption(int from_right, int from_bottom, std::string_view text) {
     bgi::settextstyle(bgi::font::small, fit_caption_size);
-    fit_write_on_screen(bgi::getmaxx() - from_right, bgi::getmaxy() - from_bottom, text);
+    fit_label_places none_taken;
+    const fit_label_place place =
+        fit_claim_place(none_taken, bgi::getmaxx() - from_right, bgi::getmaxy() - from_bottom, text);
+    bgi::outtextxy(place.x, place.y, text);
 }
 
 void draw_full_chart(fit_individual& best, const curve& target, const fit_value_axis& axis, int generation) {

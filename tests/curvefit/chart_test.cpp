@@ -46,9 +46,7 @@ bool shows_colour(int colour) { return std::ranges::count(screen_pixels(), colou
 
 // Half of a dotted line is ink, less what crosses it.
 bool has_grid_line(int column) {
-    int dots = 0;
-    for (int row = 0; row <= bgi::getmaxy(); ++row)
-        dots += display::pixel(column, row) == colour::yellow;
+    const int dots = grid_dots_in(column);
     return dots > 200 && dots < 280;
 }
 

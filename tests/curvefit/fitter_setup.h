@@ -7,6 +7,7 @@
 #include "curvefit/program.h"
 #include "curvefit/ranking.h"
 #include "platform/bgi.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_pc.h"
@@ -64,6 +65,14 @@ inline fit_population population_rated(const std::vector<double>& fitness) {
     for (const double value : fitness)
         members.push_back({value, {static_cast<std::uint8_t>(members.size())}});
     return population_of(members);
+}
+
+// The pixels of a chart's column that have the grid's colour.
+inline int grid_dots_in(int column) {
+    int dots = 0;
+    for (int row = 0; row <= bgi::getmaxy(); ++row)
+        dots += display::pixel(column, row) == colour::yellow;
+    return dots;
 }
 
 // A seed after which the first draws are as wanted.

@@ -22,10 +22,7 @@ char screen_letter() {
                                                       : ' ';
     // Only the history chart has a grid line in this column.
     constexpr int column = 609 / 2;
-    int dots = 0;
-    for (int row = 0; row < 480; ++row)
-        dots += display::pixel(column, row) == colour::yellow;
-    return dots > 100 ? 'F' : 'G';
+    return grid_dots_in(column) > 100 ? 'F' : 'G';
 }
 
 // Types all the keys at once, and tells the screen of each generation from the first.
